@@ -49,3 +49,18 @@ TEST(Paths, MakeFoldersCreatesParents) {
 }
 
 }  // namespace
+
+#include "platform/sysroot.h"
+
+namespace {
+
+TEST(SysRoot, PrefixesSystemPathsOnlyWhenSet) {
+  {
+    testsupport::ScopedEnv unset("FERRONA_SYSROOT", std::nullopt);
+    EXPECT_EQ(platform::SysPath("/proc/self/mountinfo"), "/proc/self/mountinfo");
+  }
+  testsupport::ScopedEnv set("FERRONA_SYSROOT", std::string("/fixture/root/"));
+  EXPECT_EQ(platform::SysPath("/sys/block"), "/fixture/root/sys/block");
+}
+
+}  // namespace
