@@ -151,6 +151,18 @@ TEST(XmlEdit, SetAttributeEscapesAndKeepsIndexConsistent) {
   EXPECT_TRUE(again.setDocument(doc.document()));
 }
 
+TEST(XmlEdit, NamesThatWouldBreakTheDocumentAreRefused) {
+  CXmlDocument doc;
+  ASSERT_TRUE(doc.setDocument("<r/>"));
+  ASSERT_TRUE(doc.findElement());
+  for (const char* bad : {"", "a\"b", "a b", "1a", "a>", "a/"}) {
+    EXPECT_FALSE(doc.setAttribute(bad, "v")) << bad;
+    EXPECT_FALSE(doc.addElement(bad)) << bad;
+  }
+  EXPECT_EQ(doc.document(), "<r/>");
+  EXPECT_TRUE(doc.setAttribute("ns:a-b.c_d", "v"));
+}
+
 TEST(XmlEdit, AddElementOpensEmptyParentWithLines) {
   CXmlDocument doc;
   ASSERT_TRUE(doc.addElement("format"));

@@ -419,11 +419,27 @@ bool profilebase::save(const std::string& path) {
 bool profilebase::load(const std::string& path) {
   auto doc = std::make_shared<CXmlDocument>();
   if (!doc->loadFile(path)) return false;
-  document_ = doc;
   rememberPath(path);
+  return readFrom(doc);
+}
+
+bool profilebase::loadText(const std::string& text) {
+  auto doc = std::make_shared<CXmlDocument>();
+  if (!doc->setDocument(text)) return false;
+  return readFrom(doc);
+}
+
+bool profilebase::readFrom(const std::shared_ptr<CXmlDocument>& doc) {
+  document_ = doc;
   document_->resetPosition();
   if (!document_->findElement()) return false;
   return read(*document_);
+}
+
+std::string profilebase::toText() const {
+  CXmlDocument doc;
+  write(doc);
+  return doc.document();
 }
 
 }  // namespace profileex

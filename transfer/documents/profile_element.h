@@ -109,6 +109,10 @@ class profilebase : public Element {
   // Loads path; false when it cannot be read, is not well formed or its root
   // element is not this tree's root.
   bool load(const std::string& path);
+  // The same from a document text (no file involved).
+  bool loadText(const std::string& text);
+  // The document text save() would write.
+  std::string toText() const;
 
   const std::string& filePath() const { return filePath_; }
   const std::string& fileTitle() const { return fileTitle_; }
@@ -116,6 +120,7 @@ class profilebase : public Element {
 
  private:
   void rememberPath(const std::string& path);
+  bool readFrom(const std::shared_ptr<CXmlDocument>& doc);
 
   std::shared_ptr<CXmlDocument> document_;
   std::string filePath_;

@@ -44,7 +44,7 @@ void commandLine::addItem(const std::string& a, const std::string& b, const std:
     items_.push_back(a + "|" + b + "|" + c + "|" + separator_);
 }
 
-bool commandLine::save(const std::string& path) {
+void commandLine::storeMembers() {
   setString("format.source_device", sourceDevice_);
   setString("format.target_device", targetDevices_);
   setString("format.language", language_);
@@ -57,7 +57,16 @@ bool commandLine::save(const std::string& path) {
   list += '|';
   for (const std::string& item : items_) list += item;
   setString("format.common.item.path_type", list);
+}
+
+bool commandLine::save(const std::string& path) {
+  storeMembers();
   return profilebase::save(path);
+}
+
+std::string commandLine::saveText() {
+  storeMembers();
+  return toText();
 }
 
 std::vector<std::string> commandLine::splitItemList(const std::string& text, const std::string& separator) {
@@ -75,10 +84,18 @@ std::vector<std::string> commandLine::splitItemList(const std::string& text, con
   return out;
 }
 
+// Loads go into a fresh tree so that a failed load changes nothing here.
 bool commandLine::load(const std::string& path) {
-  // Read into a fresh tree so that a failed load changes nothing here.
   commandLine fresh;
-  if (!fresh.profilebase::load(path)) return false;
+  return fresh.profilebase::load(path) && takeFrom(fresh);
+}
+
+bool commandLine::loadText(const std::string& text) {
+  commandLine fresh;
+  return fresh.profilebase::loadText(text) && takeFrom(fresh);
+}
+
+bool commandLine::takeFrom(commandLine& fresh) {
   static_cast<profilebase&>(*this) = static_cast<const profilebase&>(fresh);
   items_.clear();
   std::string text;

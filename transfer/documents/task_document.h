@@ -35,11 +35,17 @@ class commandLine : public profilebase {
   // document. An item list whose count exceeds the items present stops after
   // the last separator.
   bool load(const std::string& path);
+  // The same over a document text.
+  bool loadText(const std::string& text);
+  std::string saveText();
 
   // Splits an item list text ("3|a_orvex_b_orvex_c_orvex_") in linear time.
   static std::vector<std::string> splitItemList(const std::string& text, const std::string& separator);
 
  private:
+  void storeMembers();
+  bool takeFrom(commandLine& loaded);
+
   std::string sourceDevice_ = "local";
   std::string targetDevices_;
   std::string language_;

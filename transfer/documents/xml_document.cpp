@@ -22,6 +22,13 @@ inline bool IsNameChar(unsigned char c) {
   return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+bool IsName(const char* name) {
+  if (!name || !IsNameStart(static_cast<unsigned char>(*name))) return false;
+  for (const char* p = name + 1; *p; ++p)
+    if (!IsNameChar(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
 inline bool IsTagEnd(unsigned char c) { return IsSpace(c) || c == '/' || c == '>'; }
 
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
@@ -696,7 +703,7 @@ void CXmlDocument::splice(size_t offset, size_t removed, const std::string& repl
 }
 
 bool CXmlDocument::setAttribute(const char* name, const std::string& value) {
-  if (!pos_ || !name || !*name) return false;
+  if (!pos_ || !IsName(name)) return false;  // a bad name would break the document
   const std::string escaped = escapeText(value, true);
   AttrSpan a;
   if (findAttribute(pos_, name, std::strlen(name), -1, a)) {
@@ -720,7 +727,7 @@ bool CXmlDocument::setAttribute(const char* name, const std::string& value) {
 }
 
 bool CXmlDocument::addElement(const char* name, const char* data, int flags) {
-  if (!name || !IsNameStart(static_cast<unsigned char>(*name))) return false;
+  if (!IsName(name)) return false;
   const std::string tag(name);
   const bool lines = !(flags & kAddNoLines);
   std::string t = "<" + tag;

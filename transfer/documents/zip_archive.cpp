@@ -186,11 +186,14 @@ bool ZipArchive::read(const ZipEntry* entry, void* buffer, size_t length) {
     src = work_.data() + kEncryptionHeaderSize;
     count -= kEncryptionHeaderSize;
   }
+  // Deflate expands at most about 1032 to 1: a larger claim is a lie, and
+  // refusing it early keeps a hostile entry from costing memory.
+  if (entry->method == 0 && count < entry->uncompressedSize) return false;
+  if (entry->method == 8 && entry->uncompressedSize > uint64_t(count) * 1032 + 1024) return false;
   // Extract into scratch first so that a failure leaves the buffer untouched.
   std::vector<uint8_t> out(entry->uncompressedSize);
   if (entry->method == 0) {
-    if (count < entry->uncompressedSize) return false;
-    std::memcpy(out.data(), src, entry->uncompressedSize);
+    if (!out.empty()) std::memcpy(out.data(), src, out.size());
   } else if (entry->method == 8) {
     z_stream zs;
     std::memset(&zs, 0, sizeof zs);
