@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dynlib.h"
+#include "platform/registry.h"
 #include "probe/detect/detections.h"
 #include "probe/log/probe_log.h"
 
@@ -24,13 +25,31 @@ constexpr size_t kVendorBufferSize = 100;
 constexpr cl_device_info kDeviceValueA = 0x10010;
 constexpr cl_device_info kDeviceValueB = 0x10011;
 
-ClassLookup g_lookup = nullptr;
+constexpr char kCodecServerKey[] = "CLSID\\{758C0F02-DF95-11D2-8E75-00104B93CF06}\\InprocServer32";
+constexpr platform::DWORD kMaxServerPath = 4096;
 
-// Until the registry store is part of the build, no class is registered.
-bool RegistryClassLookup(std::string& library) {
+}  // namespace
+
+bool LookupAmdCodecServer(std::string& library) {
   library.clear();
-  return false;
+  platform::HKEY key = nullptr;
+  if (platform::RegOpenKeyExA(platform::HKEY_CLASSES_ROOT, kCodecServerKey, 0, platform::KEY_READ, &key) != 0) {
+    return false;
+  }
+  platform::DWORD type = 0;
+  platform::DWORD size = 0;
+  bool found = platform::RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size) == 0 &&
+               (type == platform::REG_SZ || type == platform::REG_EXPAND_SZ) && size > 0 && size <= kMaxServerPath;
+  if (found) {
+    std::vector<uint8_t> data(size + 1, 0);
+    found = platform::RegQueryValueExA(key, nullptr, nullptr, &type, data.data(), &size) == 0;
+    if (found) library.assign(reinterpret_cast<const char*>(data.data()), strnlen(reinterpret_cast<const char*>(data.data()), size));
+  }
+  platform::RegCloseKey(key);
+  return found && !library.empty();
 }
+
+namespace {
 
 struct OpenClApi {
   cl_int (*getPlatformIds)(cl_uint, cl_platform_id*, cl_uint*) = nullptr;
@@ -102,10 +121,6 @@ int ProbeOpenCl() {
 }
 
 }  // namespace
-
-bool LookupAmdCodecServer(std::string& library) { return (g_lookup ? g_lookup : RegistryClassLookup)(library); }
-
-void SetAmdClassLookupForTesting(ClassLookup lookup) { g_lookup = lookup; }
 
 int get_ati_filter_type() {
   static bool done = false;

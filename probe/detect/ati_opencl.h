@@ -6,11 +6,8 @@
 namespace kov {
 
 // The default value of HKEY_CLASSES_ROOT\CLSID\{758C0F02-DF95-11D2-8E75-00104B93CF06}\InprocServer32
-// (the in-process server library of the class); false when the key or value is missing.
+// (the in-process server library of the class) from the registry store;
+// false when the key or a text value is missing.
 bool LookupAmdCodecServer(std::string& library);
-
-// Test seam: replaces the registry lookup (nullptr restores it).
-using ClassLookup = bool (*)(std::string& library);
-void SetAmdClassLookupForTesting(ClassLookup lookup);
 
 }  // namespace kov

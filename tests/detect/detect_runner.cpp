@@ -4,11 +4,15 @@
 // start with "= ".
 //
 //   detect_runner [--cpu SIGNATURE[:BRAND]] [--record] [--memory-gib N]
-//                 [--amd-class LIBRARY] COMMAND...
+//                 COMMAND...
 //
 // --cpu replaces CPUID (signature of leaf 1, brand text of the extended
 // leaves) and implies --record, which creates the Intel processor record.
-// Commands: list, cards, cuda, cuda-early, dxva, ati, intel, cpu.
+// Commands: list, cards, cuda, cuda-early, dxva, ati, intel, cpu, opencl-vendor
+// (the first platform vendor of the OpenCL loader, "" without one).
+#define CL_TARGET_OPENCL_VERSION 120
+#include <CL/cl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +21,7 @@
 #include <vector>
 
 #include "platform/cpu_facts.h"
-#include "probe/detect/ati_opencl.h"
+#include "platform/dynlib.h"
 #include "probe/detect/cuda_detect.h"
 #include "probe/detect/detections.h"
 
@@ -47,10 +51,19 @@ bool FakeCpuid(uint32_t leaf, uint32_t regs[4]) {
   return false;
 }
 
-std::string g_amdClass;
-bool AmdClassFromOption(std::string& library) {
-  library = g_amdClass;
-  return !library.empty();
+std::string FirstOpenClVendor() {
+  platform::LibraryHandle library = platform::LoadLibrary("libOpenCL.so.1");
+  if (!library) return "";
+  cl_int (*getIds)(cl_uint, cl_platform_id*, cl_uint*) = nullptr;
+  cl_int (*getInfo)(cl_platform_id, cl_platform_info, size_t, void*, size_t*) = nullptr;
+  char vendor[100] = {0};
+  cl_platform_id id = nullptr;
+  if (platform::ResolveProc(library, "clGetPlatformIDs", getIds) &&
+      platform::ResolveProc(library, "clGetPlatformInfo", getInfo) && getIds(1, &id, nullptr) == CL_SUCCESS) {
+    getInfo(id, CL_PLATFORM_VENDOR, sizeof vendor - 1, vendor, nullptr);
+  }
+  platform::FreeLibrary(library);
+  return vendor;
 }
 
 void PrintCards() {
@@ -95,9 +108,6 @@ int main(int argc, char** argv) {
       haveRecord = true;
     } else if (option == "--memory-gib") {
       platform::SetPhysicalMemoryForTesting(std::strtoull(value, nullptr, 10) << 30);
-    } else if (option == "--amd-class") {
-      g_amdClass = value;
-      kov::SetAmdClassLookupForTesting(AmdClassFromOption);
     }
   }
   if (haveRecord) kov::setCurrentIntelCPUInfo(&record);
@@ -128,6 +138,8 @@ int main(int argc, char** argv) {
       kov::IntelCPUInfo* info = kov::currentIntelCPUInfo();
       const bool supported = info && info->IsIntelMediaSDKSupport();
       std::printf("= cpu supported=%d\n", supported ? 1 : 0);
+    } else if (command == "opencl-vendor") {
+      std::printf("= opencl-vendor %s\n", FirstOpenClVendor().c_str());
     } else {
       std::printf("= unknown %s\n", command.c_str());
     }

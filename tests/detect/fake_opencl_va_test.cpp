@@ -43,11 +43,11 @@ TEST(FakeOpenClTest, FilterTypeTable) {
     SCOPED_TRACE(c.name);
     testsupport::ScratchDir work;
     const std::string calls = work / "calls.txt";
-    std::vector<std::string> args;
-    if (!c.codecClass.empty()) args = {"--amd-class", c.codecClass};
-    args.push_back("ati");
-    args.push_back("ati");
-    const RunResult run = RunDetect({{"libOpenCL.so.1"}, "", c.config + "calls " + calls + "\n", "", args}, work.path());
+    testsupport::ScratchDir registry;
+    testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
+    if (!c.codecClass.empty()) detecttest::RegisterAmdCodecClass(c.codecClass);
+    const RunResult run =
+        RunDetect({{"libOpenCL.so.1"}, "", c.config + "calls " + calls + "\n", "", {"ati", "ati"}}, work.path());
     const std::string answer = "ati " + std::to_string(c.filterType);
     EXPECT_EQ(run.results(), (std::vector<std::string>{answer, answer})) << run.output;
     EXPECT_EQ(run.logOf("get_ati_filter_type"), std::vector<std::string>{"filter_type " + std::to_string(c.filterType)})

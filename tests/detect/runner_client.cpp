@@ -1,6 +1,7 @@
 #include "runner_client.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/registry.h"
 #include "tests/support/scratch.h"
 
 extern char** environ;
@@ -71,9 +73,18 @@ bool RunResult::hasLog(const std::string& wantedLevel, const std::string& wanted
   return false;
 }
 
+void RegisterAmdCodecClass(const std::string& library) {
+  platform::HKEY key = nullptr;
+  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CLASSES_ROOT,
+                                    "CLSID\\{758C0F02-DF95-11D2-8E75-00104B93CF06}\\InprocServer32", &key), 0);
+  EXPECT_EQ(platform::RegSetValueExA(key, nullptr, 0, platform::REG_SZ, reinterpret_cast<const uint8_t*>(library.c_str()),
+                                     static_cast<platform::DWORD>(library.size() + 1)), 0);
+  platform::RegCloseKey(key);
+}
+
 std::vector<std::string> CudaLibraries() { return {"libcuda.so.1", "libnvcuvid.so.1", "libnvidia-encode.so.1"}; }
 
-RunResult RunDetect(const RunSpec& spec, const std::string& work) {
+RunResult RunDetect(const RunSpec& spec, const std::string& work, const std::string& programPath) {
   RunResult result;
   const std::string libs = work + "libs";
   std::error_code ec;
@@ -97,7 +108,9 @@ RunResult RunDetect(const RunSpec& spec, const std::string& work) {
   env.push_back("FAKEGPU_CONFIG=" + configPath);
   if (!spec.sysroot.empty()) env.push_back("FERRONA_SYSROOT=" + spec.sysroot);
 
-  std::vector<std::string> args = {DETECT_RUNNER};
+  const std::string program = programPath.empty() ? std::string(DETECT_RUNNER) : programPath;
+  const std::string errorsPath = work + "stderr.txt";
+  std::vector<std::string> args = {program};
   args.insert(args.end(), spec.args.begin(), spec.args.end());
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
@@ -114,13 +127,14 @@ RunResult RunDetect(const RunSpec& spec, const std::string& work) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, DETECT_RUNNER, &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   if (spawned != 0) {
     close(pipeFds[0]);
-    ADD_FAILURE() << "cannot start " << DETECT_RUNNER;
+    ADD_FAILURE() << "cannot start " << program;
     return result;
   }
   char buffer[4096];
@@ -129,6 +143,7 @@ RunResult RunDetect(const RunSpec& spec, const std::string& work) {
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.errors = testsupport::ReadFile(errorsPath);
   return result;
 }
 

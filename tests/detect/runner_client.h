@@ -19,6 +19,7 @@ struct RunSpec {
 struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output: log lines and "= " result lines
+  std::string errors;  // standard error
   // The result lines without their "= " prefix.
   std::vector<std::string> results() const;
   // The log lines whose module is module, as "message" texts.
@@ -27,8 +28,13 @@ struct RunResult {
   bool hasLog(const std::string& level, const std::string& module, const std::string& message) const;
 };
 
-// work is a scratch folder for the library links and the configuration.
-RunResult RunDetect(const RunSpec& spec, const std::string& work);
+// Runs program (detect_runner when empty); work is a scratch folder for the
+// library links, the configuration and the captured standard error.
+RunResult RunDetect(const RunSpec& spec, const std::string& work, const std::string& program = "");
+
+// Registers the AMD codec class with library as its in-process server in
+// the registry store of FERRONA_REGISTRY_DIR (which children inherit).
+void RegisterAmdCodecClass(const std::string& library);
 
 // The NVIDIA fakes that make a complete CUDA binding.
 std::vector<std::string> CudaLibraries();

@@ -1,12 +1,9 @@
 // The detections against the real libraries of this machine (no GPU): the
 // Media SDK dispatcher, libva and the OpenCL loader with its CPU platform.
-#define CL_TARGET_OPENCL_VERSION 120
-#include <CL/cl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "platform/dynlib.h"
 #include "platform/gpu_facts.h"
 #include "runner_client.h"
 #include "tests/support/pci_fixture.h"
@@ -44,29 +41,18 @@ TEST(ThisMachineTest, VaApiOnANodeThatIsNoDeviceIs17) {
   EXPECT_EQ(run.results(), std::vector<std::string>{"dxva result=17 mask=0"}) << run.output;
 }
 
-// The installed OpenCL loader's first platform vendor ("" when there is none).
-std::string FirstPlatformVendor() {
-  platform::LibraryHandle library = platform::LoadLibrary("libOpenCL.so.1");
-  if (!library) return "";
-  cl_int (*getIds)(cl_uint, cl_platform_id*, cl_uint*) = nullptr;
-  cl_int (*getInfo)(cl_platform_id, cl_platform_info, size_t, void*, size_t*) = nullptr;
-  char vendor[100] = {0};
-  cl_platform_id id = nullptr;
-  if (platform::ResolveProc(library, "clGetPlatformIDs", getIds) &&
-      platform::ResolveProc(library, "clGetPlatformInfo", getInfo) && getIds(1, &id, nullptr) == CL_SUCCESS) {
-    getInfo(id, CL_PLATFORM_VENDOR, sizeof vendor - 1, vendor, nullptr);
-  }
-  platform::FreeLibrary(library);
-  return vendor;
-}
-
 TEST(ThisMachineTest, CpuOnlyOpenClPlatformGivesFilterTypeZero) {
-  const std::string vendor = FirstPlatformVendor();
+  testsupport::ScratchDir work;
+  const RunResult probe = RunDetect({{}, "", "", "", {"opencl-vendor"}}, work.path());
+  ASSERT_EQ(probe.results().size(), 1u) << probe.output;
+  const std::string vendor = probe.results()[0].substr(std::strlen("opencl-vendor "));
   if (vendor.empty()) GTEST_SKIP() << "no OpenCL platform installed";
   ASSERT_NE(vendor, "Advanced Micro Devices, Inc.");
-  testsupport::ScratchDir work;
   // The C library stands for the registered codec class, so the OpenCL part runs.
-  const RunResult run = RunDetect({{}, "", "", "", {"--amd-class", "libc.so.6", "ati"}}, work.path());
+  testsupport::ScratchDir registry;
+  testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
+  detecttest::RegisterAmdCodecClass("libc.so.6");
+  const RunResult run = RunDetect({{}, "", "", "", {"ati"}}, work.path());
   EXPECT_EQ(run.results(), std::vector<std::string>{"ati 0"}) << run.output;
   EXPECT_TRUE(run.hasLog("info", "get_ati_filter_type", "filter_type 0")) << run.output;
 }
