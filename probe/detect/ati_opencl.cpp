@@ -116,7 +116,8 @@ int ProbeOpenCl() {
       }
     }
   }
-  platform::FreeLibrary(library);
+  // The loader stays loaded: ICD loaders and their platforms keep process-wide
+  // state (and exit handlers) that must not outlive their code.
   return filterType;
 }
 

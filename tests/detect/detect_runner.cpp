@@ -62,7 +62,7 @@ std::string FirstOpenClVendor() {
       platform::ResolveProc(library, "clGetPlatformInfo", getInfo) && getIds(1, &id, nullptr) == CL_SUCCESS) {
     getInfo(id, CL_PLATFORM_VENDOR, sizeof vendor - 1, vendor, nullptr);
   }
-  platform::FreeLibrary(library);
+  // Kept loaded, as the probe keeps it.
   return vendor;
 }
 

@@ -48,6 +48,7 @@ TEST(FakeOpenClTest, FilterTypeTable) {
     if (!c.codecClass.empty()) detecttest::RegisterAmdCodecClass(c.codecClass);
     const RunResult run =
         RunDetect({{"libOpenCL.so.1"}, "", c.config + "calls " + calls + "\n", "", {"ati", "ati"}}, work.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string answer = "ati " + std::to_string(c.filterType);
     EXPECT_EQ(run.results(), (std::vector<std::string>{answer, answer})) << run.output;
     EXPECT_EQ(run.logOf("get_ati_filter_type"), std::vector<std::string>{"filter_type " + std::to_string(c.filterType)})
@@ -82,6 +83,7 @@ TEST(FakeVaTest, DecoderProbeTable) {
     std::vector<std::string> libraries = {"libva-drm.so.2"};
     if (c.folder.empty()) libraries.push_back("libva.so.2");
     const RunResult run = RunDetect({libraries, c.folder, c.config, root.path(), {"dxva", "dxva"}}, work.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.results(), (std::vector<std::string>{c.result, c.result})) << run.output;
   }
 }

@@ -53,6 +53,7 @@ TEST(ThisMachineTest, CpuOnlyOpenClPlatformGivesFilterTypeZero) {
   testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
   detecttest::RegisterAmdCodecClass("libc.so.6");
   const RunResult run = RunDetect({{}, "", "", "", {"ati"}}, work.path());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.results(), std::vector<std::string>{"ati 0"}) << run.output;
   EXPECT_TRUE(run.hasLog("info", "get_ati_filter_type", "filter_type 0")) << run.output;
 }
