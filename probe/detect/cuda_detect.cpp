@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -171,6 +172,14 @@ bool CheckCuda(int result, int site) {
   return false;
 }
 
+// cores x multiprocessors x clock (kHz) / 10000, kept within 0 .. INT_MAX
+// whatever the driver reports.
+int Benchmark(int cores, int multiprocessors, int clockRate) {
+  const double value = static_cast<double>(cores) * multiprocessors * (clockRate / 10000.0);
+  if (!(value > 0)) return 0;
+  return value >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
 struct DeviceFacts {
   char name[512] = {0};
   int major = 0;
@@ -290,7 +299,7 @@ BestCudaDevice gpuGetMaxGflopsGLDeviceIdDRV() {
     if (facts.computeMode == kComputeModeProhibited) continue;
     const int cores = (facts.major == 9999 && facts.minor == 9999) ? 1 : ConvertSMVer2CoresDRV(facts.major, facts.minor);
     if (tcc) continue;
-    const int benchmark = static_cast<int>(static_cast<double>(cores) * multiprocessors * (clockRate / 10000.0));
+    const int benchmark = Benchmark(cores, multiprocessors, clockRate);
     KOV_LOG("gpuGetMaxGflopsGLDeviceIdDRV", kLevelInfo, "deviceName - %s - benchmark  divided by 10000  = %d -",
             facts.name, benchmark);
     if (benchmark > bestBenchmark && (bestMajor < 3 || facts.major == bestMajor)) {
