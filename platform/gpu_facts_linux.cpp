@@ -79,7 +79,7 @@ std::string BoundDriver(const std::string& devicePath) {
 // the process; these only keep quiet. Name lookups never need the fatal one
 // (no access method is initialised), but it must not return into libpci.
 void PciQuiet(char*, ...) {}
-[[noreturn]] void PciFatal(char* message, ...) {
+__attribute__((noreturn)) void PciFatal(char* message, ...) {
   std::fprintf(stderr, "libpci: %s\n", message);
   std::abort();
 }
