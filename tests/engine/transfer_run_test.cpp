@@ -274,6 +274,17 @@ TEST_F(TransferRun, AFileIsNeverCopiedOntoItself) {
   EXPECT_TRUE(partFiles(dst_).empty());
 }
 
+TEST_F(TransferRun, NameOnlyWriteTypeNeverEmptiesTheSource) {
+  DeviceProfile profile = target_->profile();
+  profile.writeType = "COPYWITHFILENAME";
+  target_->setProfile(profile);
+  FileEntry& same = addFile("self.mp4", "precious");
+  same.targetName = same.sourcePath;
+  ASSERT_TRUE(model_.run());
+  EXPECT_FALSE(entry("self.mp4").resultOk);
+  EXPECT_EQ(ReadFile(src_ + "self.mp4"), "precious");
+}
+
 TEST_F(TransferRun, TargetNameWithoutAFolderIsRefused) {
   const std::string workdir = platform::WithTrailingSeparator(std::filesystem::current_path().string());
   // Never applied policy, no write path, or a type tag without a rule: the

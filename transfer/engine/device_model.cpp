@@ -372,7 +372,9 @@ bool FileMover::move(const FileEntry& entry) {
     record(path, false, message(10013, path, source_.deviceName()));
     return true;
   }
-  if (copyContent && writer_.storesContent() && isSameFile(path, entry.targetName)) {
+  // A byte-copy writer would replace the source itself (with its own bytes,
+  // or with an empty file when only the name is handed over).
+  if (writer_.storesContent() && isSameFile(path, entry.targetName)) {
     reader->close();
     record(path, false,
            vesk::SubstituteArgs("%1 is the source file itself and was not copied onto itself.", entry.targetName));
