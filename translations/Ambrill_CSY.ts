@@ -189,6 +189,22 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Title</source>
         <translation>Titulek</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

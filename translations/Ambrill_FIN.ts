@@ -189,6 +189,22 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Title</source>
         <translation>Otsikko</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Pienennä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

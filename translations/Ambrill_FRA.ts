@@ -189,6 +189,22 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Title</source>
         <translation>Titre</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Title</source>
         <translation>Titel</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Title</source>
         <translation>Naslov</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimiziraj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Title</source>
         <translation>Tytuł</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
         <source>Title</source>
         <translation>Título</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

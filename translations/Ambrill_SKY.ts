@@ -189,6 +189,22 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Title</source>
         <translation>Titulok</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizovať</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -189,6 +189,22 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Title</source>
         <translation>Başlık</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlgClass</name>

@@ -165,9 +165,16 @@ def ts_from_rows(rows, language):
 
 
 def serialize_tree(root):
-    """Text of a parsed .ts tree with the declaration and doctype lupdate writes."""
-    ET.indent(root, space="    ")
+    """Text of a parsed .ts tree laid out as lupdate writes it: declaration,
+    doctype, contexts at the margin, their contents indented."""
+    root.text = "\n"
+    for child in root:
+        ET.indent(child, space="    ", level=0)
+        child.tail = "\n"
     body = ET.tostring(root, encoding="unicode")
+    # lupdate's forms: <location .../> and an empty <translation></translation>.
+    body = re.sub(r"<translation([^>]*?) />", r"<translation\1></translation>", body)
+    body = re.sub(r"(<[^>]*?) />", r"\1/>", body)
     return '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n"
 
 
