@@ -531,34 +531,34 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <name>SettingZuneDlgClass</name>
     <message>
         <source>How to add files to ZUNE library</source>
-        <translation>Dosyaları Zune kitaplığına ekleme</translation>
+        <translation>Zune kitaplığına dosya ekleme yöntemi</translation>
     </message>
     <message>
         <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
-        <translation>Kopyalama (Tamsel çıktı klasörünü Zune izlenen klasörlerine ekle)</translation>
+        <translation>Dosyaları kopyalama (Tamsel çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Dosyaları mevcut bir Zune izlenen klasörüne kopyala</translation>
+        <translation>Dosyaları Zune'un izlediği mevcut bir klasöre kopyala</translation>
     </message>
 </context>
 <context>
     <name>CSettingZuneDlg</name>
     <message>
         <source>How to add files to ZUNE library</source>
-        <translation>Dosyaları Zune kitaplığına ekleme</translation>
+        <translation>Zune kitaplığına dosya ekleme yöntemi</translation>
     </message>
     <message>
         <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
-        <translation>Kopyalama (Tamsel çıktı klasörünü Zune izlenen klasörlerine ekle)</translation>
+        <translation>Dosyaları kopyalama (Tamsel çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
     </message>
     <message>
         <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
-        <translation>Kopyalama (Orvex çıktı klasörünü Zune izlenen klasörlerine ekle)</translation>
+        <translation>Dosyaları kopyalama (Orvex çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Dosyaları mevcut bir Zune izlenen klasörüne kopyala</translation>
+        <translation>Dosyaları Zune'un izlediği mevcut bir klasöre kopyala</translation>
     </message>
     <message>
         <source>Please Download and Install Zune Software.</source>
