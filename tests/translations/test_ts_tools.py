@@ -294,6 +294,11 @@ class CheckTest(unittest.TestCase):
         ))
         self.assertEqual(code, 0, out)
 
+    def test_language_must_match_the_file_name(self):
+        code, out = self.check(ts_doc(("Fine", "<translation>Gut</translation>")).replace("de_DE", "de_AT"))
+        self.assertEqual(code, 1)
+        self.assertIn("language de_AT, expected de_DE", out)
+
     def test_numerus_forms_are_checked_one_by_one(self):
         code, out = self.check(ts_doc(
             ("%1 files", "<translation><numerusform>%1 Datei</numerusform><numerusform></numerusform></translation>")))
