@@ -539,7 +539,7 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copiar os arquivos para uma pasta monitorada pelo Zune existente</translation>
+        <translation>Copiar os arquivos para uma pasta existente monitorada pelo Zune</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copiar os arquivos para uma pasta monitorada pelo Zune existente</translation>
+        <translation>Copiar os arquivos para uma pasta existente monitorada pelo Zune</translation>
     </message>
     <message>
         <source>Please Download and Install Zune Software.</source>

@@ -539,7 +539,7 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copier les fichiers dans un dossier surveillé par Zune existant</translation>
+        <translation>Copier les fichiers dans un dossier existant surveillé par Zune</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copier les fichiers dans un dossier surveillé par Zune existant</translation>
+        <translation>Copier les fichiers dans un dossier existant surveillé par Zune</translation>
     </message>
     <message>
         <source>Please Download and Install Zune Software.</source>

@@ -539,7 +539,7 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copia i file in una cartella monitorata da Zune esistente</translation>
+        <translation>Copia i file in una cartella esistente monitorata da Zune</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copia i file in una cartella monitorata da Zune esistente</translation>
+        <translation>Copia i file in una cartella esistente monitorata da Zune</translation>
     </message>
     <message>
         <source>Please Download and Install Zune Software.</source>

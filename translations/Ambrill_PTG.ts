@@ -539,7 +539,7 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copiar os ficheiros para uma pasta monitorizada pelo Zune existente</translation>
+        <translation>Copiar os ficheiros para uma pasta existente monitorizada pelo Zune</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
     </message>
     <message>
         <source>Copy files to existing ZUNE monitor folder</source>
-        <translation>Copiar os ficheiros para uma pasta monitorizada pelo Zune existente</translation>
+        <translation>Copiar os ficheiros para uma pasta existente monitorizada pelo Zune</translation>
     </message>
     <message>
         <source>Please Download and Install Zune Software.</source>
