@@ -249,6 +249,13 @@ DWORD IniFile::GetString(const char* section, const char* key, const char* defau
   return CopyCut(fallback, out, size);
 }
 
+std::vector<std::string> IniFile::SectionNames() const {
+  std::vector<std::string> names;
+  names.reserve(sections_.size());
+  for (const Section& s : sections_) names.push_back(s.name);
+  return names;
+}
+
 UINT IniFile::GetInt(const char* section, const char* key, int defaultValue) const {
   const std::string* value = Find(section, key);
   if (!value || value->empty()) return static_cast<UINT>(defaultValue);
