@@ -241,7 +241,7 @@ TEST(ProfileLoader, ReadsKeysAndResolvesRelativeCustomFolders) {
   DeviceProfile demo;
   demo.name = "demo";
   ASSERT_TRUE(vesk::loadProfileFrom(folder, demo));
-  EXPECT_EQ(demo.writePath, "M4V:" + dir.path() + "app/../demo/video/|AVI:/abs/movies/|");
+  EXPECT_EQ(demo.writePath, "M4V:" + dir.path() + "demo/video/|AVI:/abs/movies/|");
   DeviceProfile partial;
   partial.name = "partial";
   partial.firmware = "kept";

@@ -1,6 +1,7 @@
 #include "transfer/documents/profile_loader.h"
 
 #include <cctype>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -18,6 +19,28 @@ bool IsRelativeFolder(const std::string& folder) {
   return true;
 }
 
+// base + relative with "." and ".." steps folded away; the trailing "/" kept.
+std::string JoinFolder(const std::string& base, const std::string& relative) {
+  const std::string whole = base + relative;
+  std::vector<std::string> parts;
+  size_t from = 0;
+  while (from <= whole.size()) {
+    size_t slash = whole.find('/', from);
+    if (slash == std::string::npos) slash = whole.size();
+    const std::string part = whole.substr(from, slash - from);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    from = slash + 1;
+  }
+  std::string out = !whole.empty() && whole[0] == '/' ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+  if (!parts.empty() && whole.back() == '/') out += "/";
+  return out;
+}
+
 }  // namespace
 
 std::string resolveRelativeWritePath(const std::string& writePath, const std::string& base) {
@@ -29,7 +52,7 @@ std::string resolveRelativeWritePath(const std::string& writePath, const std::st
     const std::string entry = writePath.substr(from, bar - from);
     const size_t colon = entry.find(':');
     if (colon != std::string::npos && IsRelativeFolder(entry.substr(colon + 1)))
-      out += entry.substr(0, colon + 1) + base + entry.substr(colon + 1);
+      out += entry.substr(0, colon + 1) + JoinFolder(base, entry.substr(colon + 1));
     else
       out += entry;
     if (bar < writePath.size()) out += '|';
