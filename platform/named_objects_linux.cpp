@@ -56,9 +56,24 @@ void MarkReady(uint32_t* state) {
   reinterpret_cast<std::atomic<uint32_t>*>(state)->store(kReady, std::memory_order_release);
 }
 
-// Locks a robust mutex; a dead holder's mutex is made consistent.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Locks a robust mutex; a dead holder's mutex is made consistent. Holders
+// keep it for a short moment only, so a few polite retries come before
+// sleeping in the kernel.
 bool LockRobust(pthread_mutex_t* mutex, int* recovered) {
-  int rc = pthread_mutex_lock(mutex);
+  int rc = EBUSY;
+  for (int spin = 0; spin < 200 && rc == EBUSY; ++spin) {
+    rc = pthread_mutex_trylock(mutex);
+    if (rc == EBUSY) {
+      for (int i = 0; i < 8; ++i) CpuRelax();
+    }
+  }
+  if (rc == EBUSY) rc = pthread_mutex_lock(mutex);
   if (rc == EOWNERDEAD) {
     pthread_mutex_consistent(mutex);
     if (recovered) ++*recovered;

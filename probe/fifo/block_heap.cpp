@@ -30,15 +30,7 @@ BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base
   maxSteps_ = size_ / (kBlockHeaderSize + kMinPayload) + 2;
 }
 
-uint32_t BlockHeap::Read(uint32_t offset) const {
-  if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) throw Corrupt();
-  return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
-}
-
-void BlockHeap::Write(uint32_t offset, uint32_t value) {
-  if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) throw Corrupt();
-  __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
-}
+void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
 
 void BlockHeap::CheckBlock(uint32_t h) const {
   if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) throw Corrupt();

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace libutilos {
 
 namespace {
@@ -45,6 +49,17 @@ uint32_t Remaining(bool infinite, Clock::time_point deadline) {
   return left >= static_cast<long long>(platform::kInfiniteWait) ? platform::kInfiniteWait - 1
                                                                   : static_cast<uint32_t>(left);
 }
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+// How long a waiter polls before it sleeps on its event: the other process
+// usually moves within microseconds, and a sleep costs two system calls and
+// a trip through the scheduler on each side.
+constexpr int kSpinRounds = 4000;
 
 }  // namespace
 
@@ -356,6 +371,23 @@ void* FifoStream::TryAcquireReadBlock(int& index, uint32_t tag) {
   return TryAcquireReadLocked(index, tag);
 }
 
+uint64_t FifoStream::ProgressHint(bool reader) const {
+  // Read without the lock: only a hint that the other side moved.
+  const FifoHeader* h = header();
+  if (reader) return (static_cast<uint64_t>(Ld(h->writeIndex)) << 32) ^ (Ld(h->fillState) << 16) ^ Ld(h->capacity) ^
+                     (static_cast<uint64_t>(Ld(h->stopFlag)) << 24);
+  uint64_t used = heap_ ? heap_->UsedBytes() : 0;
+  return (static_cast<uint64_t>(Ld(h->readIndex)) << 32) ^ used ^ (static_cast<uint64_t>(Ld(h->stopFlag)) << 63);
+}
+
+bool FifoStream::SpinForProgress(bool reader, uint64_t before) const {
+  for (int i = 0; i < kSpinRounds; ++i) {
+    CpuRelax();
+    if (ProgressHint(reader) != before) return true;
+  }
+  return false;
+}
+
 bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
   bool signalled = event.Wait(timeoutMs);
   SysLockGuard guard(lock_);
@@ -376,6 +408,13 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(true);
+        guard.Unlock();
+        if (SpinForProgress(true, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      }
       readEvent_.Reset();
       if (Ld(header()->stopFlag)) return nullptr;
       St(header()->readerWaiting, uint8_t{1});
@@ -397,6 +436,13 @@ void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = AcquireWriteLocked(size)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(false);
+        guard.Unlock();
+        if (SpinForProgress(false, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = AcquireWriteLocked(size)) return p;
+      }
       writeEvent_.Reset();
       if (Ld(header()->stopFlag)) return nullptr;
       St(header()->writerWaiting, uint8_t{1});
