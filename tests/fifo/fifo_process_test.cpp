@@ -112,7 +112,6 @@ TEST(StreamProcesses, StressRandomBlocksAtFullSpeed) {
     void* p = nullptr;
     for (int tries = 0; !p && tries < 12; ++tries) p = stream.AcquireReadBlock(5000, index, 0);
     ASSERT_NE(p, nullptr) << "block " << seq << " never came";
-    if (getenv("DBG") && seq % 20000 == 0) fprintf(stderr, "seq %u\n", seq);
     auto n = static_cast<uint32_t>(fifotest::StressBlockSize(kSeed, seq));
     ASSERT_GE(stream.BlockSize(index), n);
     fifotest::FillStressBlock(kSeed, seq, expected.data(), n);
