@@ -2,6 +2,7 @@
 // Boost.Interprocess message_queue carrying the same messages. The writer is
 // this program started again in a child process.
 //   fifo_bench [ROUNDS]                      prints the table
+//   fifo_bench fifo-only|mq-only SIZE COUNT  one run of one side, in seconds
 //   fifo_bench writer-fifo NAME SIZE COUNT   (child)
 //   fifo_bench writer-mq NAME SIZE COUNT     (child)
 #include <spawn.h>
@@ -35,22 +36,39 @@ size_t QueueDepth(size_t size) {
   return depth > 4096 ? 4096 : depth;
 }
 
-void Fill(std::vector<unsigned char>& message, uint64_t seq) {
-  std::memcpy(message.data(), &seq, sizeof seq < message.size() ? sizeof seq : message.size());
+// The message: its sequence number, then a byte pattern.
+void Produce(unsigned char* out, size_t size, uint64_t seq) {
+  std::memset(out, 0x5A, size);
+  std::memcpy(out, &seq, sizeof seq < size ? sizeof seq : size);
+}
+
+// Reads every byte once (eight at a time); false when it is not message seq.
+bool Consume(const unsigned char* in, size_t size, uint64_t seq) {
+  if (size < 16) return true;
+  uint64_t got = 0;
+  std::memcpy(&got, in, sizeof got);
+  uint64_t sum = 0;
+  size_t words = size / 8;
+  for (size_t i = 1; i < words; ++i) {
+    uint64_t w;
+    std::memcpy(&w, in + 8 * i, 8);
+    sum += w;
+  }
+  return got == seq && sum == (words - 1) * 0x5A5A5A5A5A5A5A5AULL;
 }
 
 int FifoWriter(const std::string& name, size_t size, uint64_t count) {
   libutilos::FifoStream stream(name, true);
   if (!stream.OpenShared(kFifoBuffer, 8)) return 2;
-  std::vector<unsigned char> message(size, 0x5A);
   for (uint64_t seq = 0; seq < count; ++seq) {
-    Fill(message, seq);
     void* p = nullptr;
     while (!p) {
       p = stream.AcquireWriteBlockWait(kWaitMs, static_cast<int32_t>(size));
       if (!p && stream.StopFlag()) return 3;
     }
-    std::memcpy(p, message.data(), size);
+    // Each side uses its interface the way it is meant to be used: the
+    // stream's blocks are filled and read in place, message_queue copies.
+    Produce(static_cast<unsigned char*>(p), size, seq);
     stream.CommitWriteBlock(0);
   }
   return 0;
@@ -58,9 +76,9 @@ int FifoWriter(const std::string& name, size_t size, uint64_t count) {
 
 int MqWriter(const std::string& name, size_t size, uint64_t count) {
   bip::message_queue queue(bip::open_only, name.c_str());
-  std::vector<unsigned char> message(size, 0x5A);
+  std::vector<unsigned char> message(size);
   for (uint64_t seq = 0; seq < count; ++seq) {
-    Fill(message, seq);
+    Produce(message.data(), size, seq);
     queue.send(message.data(), size, 0);
   }
   return 0;
@@ -88,7 +106,6 @@ double RunFifo(const std::string& self, size_t size, uint64_t count) {
   auto start = Clock::now();
   pid_t pid = Spawn({self, "writer-fifo", name, std::to_string(size), std::to_string(count)});
   if (pid < 0) return -1;
-  std::vector<unsigned char> out(size);
   bool ok = true;
   for (uint64_t seq = 0; seq < count && ok; ++seq) {
     int index = -1;
@@ -97,11 +114,8 @@ double RunFifo(const std::string& self, size_t size, uint64_t count) {
       ok = false;
       break;
     }
-    std::memcpy(out.data(), p, size);
+    ok = Consume(static_cast<const unsigned char*>(p), size, seq);
     stream.ReleaseReadBlock(index);
-    uint64_t got = 0;
-    std::memcpy(&got, out.data(), sizeof got < size ? sizeof got : size);
-    ok = size < sizeof got || got == seq;
   }
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (!ok) stream.SetStopFlag(1);
@@ -128,9 +142,7 @@ double RunMq(const std::string& self, size_t size, uint64_t count) {
           ok = false;
           break;
         }
-        uint64_t got = 0;
-        std::memcpy(&got, out.data(), sizeof got < size ? sizeof got : size);
-        ok = received == size && (size < sizeof got || got == seq);
+        ok = received == size && Consume(out.data(), size, seq);
       }
       seconds = std::chrono::duration<double>(Clock::now() - start).count();
       if (!ok) {
@@ -157,8 +169,9 @@ int main(int argc, char** argv) {
     if (mode == "writer-mq") return MqWriter(argv[2], size, count);
     return 64;
   }
-  if (argc == 4 && std::string(argv[1]) == "fifo-only") {
-    double t = RunFifo(platform::ProgramFilePath(), std::strtoul(argv[2], nullptr, 10), std::strtoull(argv[3], nullptr, 10));
+  if (argc == 4 && (std::string(argv[1]) == "fifo-only" || std::string(argv[1]) == "mq-only")) {
+    auto run = std::string(argv[1]) == "mq-only" ? RunMq : RunFifo;
+    double t = run(platform::ProgramFilePath(), std::strtoul(argv[2], nullptr, 10), std::strtoull(argv[3], nullptr, 10));
     std::printf("%.3f s\n", t);
     return t > 0 ? 0 : 1;
   }

@@ -92,8 +92,8 @@ class BlockHeap {
   void RemoveSize(uint32_t h);
   void InsertAddress(uint32_t h);
   void RemoveAddress(uint32_t h);
+  void ReplaceAddress(uint32_t h, uint32_t with);
   bool IsFreeBlock(uint32_t h);
-  uint32_t FreeBlockBelow(uint32_t h);
   void ClearLinks(uint32_t h);
   unsigned char* AllocateUnchecked(uint32_t n);
   bool FreeUnchecked(uint32_t h);
