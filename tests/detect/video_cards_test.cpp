@@ -128,12 +128,17 @@ TEST_F(VideoCardsTest, IntelAdapterNeedsQuickSyncOrIris) {
   }
 }
 
-TEST_F(VideoCardsTest, MissingDeviceListFailsBothPasses) {
+TEST_F(VideoCardsTest, MissingDeviceListFailsBothPassesAndTheListing) {
   int count = 5;
   EXPECT_FALSE(kov::GetVideoCardInfoEx(nullptr, count));
   unsigned char entry[kov::kCardInfoEntrySize];
   count = 1;
   EXPECT_FALSE(kov::GetVideoCardInfoEx(entry, count));
+  testing::internal::CaptureStdout();
+  kov::DetectAllVideoCardInfos();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("info: DetectAllVideoCardInfos: Query for VideoController failed. Error code = 2\n"),
+            std::string::npos) << log;
 }
 
 TEST_F(VideoCardsTest, FillingNeverPassesTheCountedEntries) {
