@@ -1,5 +1,6 @@
 // The adapter listings: the video controller log and the display-adapter
 // entries of the cardinfo record, with their CUDA details.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
