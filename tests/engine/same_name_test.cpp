@@ -68,6 +68,17 @@ TEST(MakeUnique, LongChainOfTakenNames) {
   EXPECT_EQ(name, "x(1).mp4");
 }
 
+TEST(MakeFree, EndsOnANameNoElementHolds) {
+  const std::vector<std::string> existing = {"x(1).mp4", "x.mp4", "x(3).mp4", "x(2).mp4"};
+  std::string name = "x.mp4";
+  vesk::ExistingNames names(existing);
+  names.makeFree(name);
+  EXPECT_EQ(name, "x(4).mp4");
+  name = "free.mp4";
+  names.makeFree(name);
+  EXPECT_EQ(name, "free.mp4");
+}
+
 TEST(MarkSkipIfExists, SetsButNeverClears) {
   FileEntry entry;
   entry.targetName = "/t/a.mp4";

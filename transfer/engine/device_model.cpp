@@ -208,7 +208,10 @@ void DeviceModel::applySameNamePolicy(int id) {
     if (!target->resolveTargetDir(dir, entry.typeTag)) continue;
     std::string full = dir + entry.targetName;
     if (policy == 1) {
-      names.makeUnique(full);
+      // One pass over the listing may end on a name that an earlier element
+      // holds (x(1).mp4 listed before x.mp4); renaming goes on until the name
+      // is free, so Rename never replaces a file on the target.
+      names.makeFree(full);
       // Later entries of this target must not pick the same new name.
       names.add(full);
       entry.targetName = full;

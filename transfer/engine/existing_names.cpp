@@ -60,4 +60,10 @@ void ExistingNames::makeUnique(std::string& name) const {
   }
 }
 
+void ExistingNames::makeFree(std::string& name) const {
+  // Every pass renames at least once while the name is taken; the bound only
+  // guards against numbers too large to count up.
+  for (size_t pass = 0; pass <= count_ && contains(name); ++pass) makeUnique(name);
+}
+
 }  // namespace vesk

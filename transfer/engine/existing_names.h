@@ -26,6 +26,9 @@ class ExistingNames {
   // name, the current name takes one rename step and the walk goes on with
   // it. A name that matches an element already passed is not caught.
   void makeUnique(std::string& name) const;
+  // Repeats makeUnique until the name is none of the names, so that a name
+  // that only an earlier element of the list holds is not chosen either.
+  void makeFree(std::string& name) const;
 
  private:
   // Positions of every name in the list, ascending.
