@@ -21,3 +21,23 @@ QString AppText(int id) {
 }
 
 }  // namespace shell
+
+namespace shell {
+
+QString FormatPrintf(const QString& text, std::initializer_list<QString> args) {
+  QString out;
+  out.reserve(text.size());
+  auto next = args.begin();
+  int from = 0;
+  for (;;) {
+    const int at = text.indexOf(QLatin1String("%s"), from);
+    if (at < 0) break;
+    out += text.midRef(from, at - from);
+    if (next != args.end()) out += *next++;
+    from = at + 2;
+  }
+  out += text.midRef(from);
+  return out;
+}
+
+}  // namespace shell

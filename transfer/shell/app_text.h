@@ -12,3 +12,13 @@ bool AppText(int id, QString& out);
 QString AppText(int id);
 
 }  // namespace shell
+
+#include <initializer_list>
+
+namespace shell {
+
+// Fills the "%s" placeholders of text in order with args, in one pass (an
+// inserted text is never searched again); missing args leave "%s" empty.
+QString FormatPrintf(const QString& text, std::initializer_list<QString> args);
+
+}  // namespace shell

@@ -24,3 +24,23 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
 }  // namespace shell
+
+#include <QDialog>
+
+namespace shell {
+
+namespace {
+ModalHook& DialogHook() {
+  static ModalHook hook;
+  return hook;
+}
+}  // namespace
+
+int ExecModal(QDialog* dialog) {
+  if (DialogHook()) return DialogHook()(dialog);
+  return dialog->exec();
+}
+
+void SetModalHook(ModalHook hook) { DialogHook() = std::move(hook); }
+
+}  // namespace shell

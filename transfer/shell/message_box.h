@@ -33,3 +33,17 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const
 void SetMessageHook(MessageHook hook);
 
 }  // namespace shell
+
+class QDialog;
+
+namespace shell {
+
+using ModalHook = std::function<int(QDialog*)>;
+
+// Runs dialog modally and returns its result; with a hook installed the hook
+// gets the dialog instead (tests read and close it there) and its answer is
+// returned.
+int ExecModal(QDialog* dialog);
+void SetModalHook(ModalHook hook);
+
+}  // namespace shell

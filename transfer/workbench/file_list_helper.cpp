@@ -4,11 +4,17 @@
 #include <QHeaderView>
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <list>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/file_entry.h"
+#include "transfer/engine/progress_bar.h"
+#include "transfer/engine/size_text.h"
 #include "transfer/shell/app_text.h"
+#include "transfer/workbench/context_link.h"
 
 namespace {
 
@@ -33,23 +39,17 @@ void SwapTexts(QBasic_ListCtrl* list, int a, int b) {
 
 }  // namespace
 
-std::string FileSizeTextOf(const std::string& path) {
-  double v = static_cast<double>(platform::FileSize(path)) / 1024.0;
-  const char* units[] = {" KB", " MB", " GB"};
-  const char* unit = " TB";
-  for (const char* u : units) {
-    if (std::to_string(static_cast<uint64_t>(v)).size() <= 3) {
-      unit = u;
-      break;
-    }
-    v /= 1024.0;
-  }
-  std::ostringstream out;
-  out << v;
-  std::string text = out.str();
-  size_t dot = text.find('.');
-  if (dot != std::string::npos && text.size() > dot + 3) text.resize(dot + 3);
-  return text + unit;
+std::string FileSizeTextOf(const std::string& path) { return vesk::fileSizeTextOf(path); }
+
+void CycleProgress() {
+  vesk::ProgressBar* progress = workbench::ProgressChannel();
+  if (progress == nullptr) return;
+  int value = progress->value();
+  if (value == 99)
+    value = 0;
+  else if (value == 95)
+    value = 99;
+  progress->setPosition(value);
 }
 
 void CFileListHelper::SetupSourceHeader(QBasic_ListCtrl* list) {
@@ -77,6 +77,48 @@ void CFileListHelper::InsertSourceRow(QBasic_ListCtrl* list, const std::string& 
 
 void CFileListHelper::AppendSourceRow(QBasic_ListCtrl* list, const std::string& path) {
   InsertSourceRow(list, path, list->rowCount());
+}
+
+void CFileListHelper::InsertQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry, int row) {
+  if (entry == nullptr) return;
+  list->InsertItem(row, "  ");
+  SetCellText(list, row, 1, platform::FileNamePart(entry->targetName));
+  SetCellText(list, row, 2, FileSizeTextOf(entry->sourcePath));
+  SetCellText(list, row, 3, platform::DirectoryPart(entry->targetName));
+  list->SetRowState(row, kQueued);
+}
+
+void CFileListHelper::AddQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry) {
+  InsertQueuedRow(list, entry, QueuedInsertPoint(list));
+}
+
+void CFileListHelper::RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, const std::string& target) {
+  SetupDestHeader(list);
+  RemoveQueuedRows(list);
+  if (model == nullptr || model->sourceDevice() == nullptr) return;
+  std::list<FileEntry> run;
+  model->sourceDevice()->runList(run, target);
+  // The insert point is found once; the rows then follow each other.
+  int row = QueuedInsertPoint(list);
+  for (const FileEntry& entry : run) InsertQueuedRow(list, &entry, row++);
+}
+
+void CFileListHelper::RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model) {
+  SetupDestHeader(list);
+  RemoveOnDeviceRows(list);
+  if (model == nullptr || model->targetDevice() == nullptr) return;
+  std::vector<std::string> names;
+  model->targetDevice()->listExisting(names);
+  std::unordered_set<std::string> shown;
+  for (const std::string& name : names) {
+    if (!shown.insert(name).second) continue;
+    const int row = list->rowCount();
+    list->InsertItem(row, "  ");
+    SetCellText(list, row, 1, platform::FileNamePart(name));
+    SetCellText(list, row, 2, FileSizeTextOf(name));
+    SetCellText(list, row, 3, platform::DirectoryPart(name));
+    list->SetRowState(row, kOnDevice);
+  }
 }
 
 int CFileListHelper::QueuedInsertPoint(QBasic_ListCtrl* list) {
@@ -139,16 +181,18 @@ void CFileListHelper::PathsInState(std::vector<std::string>& paths, QBasic_ListC
     if (list->RowState(row) == state) paths.push_back(DestRowPath(list, row));
 }
 
-void CFileListHelper::MoveRowUp(QBasic_ListCtrl* list, int row) {
-  if (row <= 0 || row >= list->rowCount() || list->item(row, 0) == nullptr) return;
-  if (list->RowState(row - 1) != list->RowState(row)) return;
+bool CFileListHelper::MoveRowUp(QBasic_ListCtrl* list, int row) {
+  if (row <= 0 || row >= list->rowCount() || list->item(row, 0) == nullptr) return false;
+  if (list->RowState(row - 1) != list->RowState(row)) return false;
   SwapTexts(list, row - 1, row);
+  return true;
 }
 
-void CFileListHelper::MoveRowDown(QBasic_ListCtrl* list, int row) {
-  if (row < 0 || row >= list->rowCount() - 1 || list->item(row, 0) == nullptr) return;
-  if (list->RowState(row + 1) != list->RowState(row)) return;
+bool CFileListHelper::MoveRowDown(QBasic_ListCtrl* list, int row) {
+  if (row < 0 || row >= list->rowCount() - 1 || list->item(row, 0) == nullptr) return false;
+  if (list->RowState(row + 1) != list->RowState(row)) return false;
   SwapTexts(list, row, row + 1);
+  return true;
 }
 
 std::string CFileListHelper::SourceRowPath(QBasic_ListCtrl* list, int row) {

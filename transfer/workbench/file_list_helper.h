@@ -7,6 +7,8 @@
 #include <vector>
 
 class QBasic_ListCtrl;
+class DeviceModel;
+struct FileEntry;
 
 class CFileListHelper {
  public:
@@ -24,7 +26,15 @@ class CFileListHelper {
   void InsertSourceRow(QBasic_ListCtrl* list, const std::string& path, int row);
   void AppendSourceRow(QBasic_ListCtrl* list, const std::string& path);
 
+  // A queued (state 0) destination row for the entry: its target name's file
+  // name, the size of its source and the target name's folder.
+  void InsertQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry, int row);
   int QueuedInsertPoint(QBasic_ListCtrl* list);
+  void AddQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry);
+  // Queued rows from the source's run list of target, in list order.
+  void RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, const std::string& target);
+  // On-device rows from what the model's current target already holds.
+  void RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model);
 
   bool HasOnDevicePath(QBasic_ListCtrl* list, const std::string& path);
   void InsertOnDeviceRow(QBasic_ListCtrl* list, const std::string& path, int row);
@@ -39,8 +49,9 @@ class CFileListHelper {
   // Exchange the texts of columns 1 to 3 with the neighbouring row; the
   // state cells stay. Rows in another state than the moved one are never
   // touched, so a queued row is never exchanged with an on-device row.
-  void MoveRowUp(QBasic_ListCtrl* list, int row);
-  void MoveRowDown(QBasic_ListCtrl* list, int row);
+  // True when texts were exchanged.
+  bool MoveRowUp(QBasic_ListCtrl* list, int row);
+  bool MoveRowDown(QBasic_ListCtrl* list, int row);
 
   // Full path of a source row (Path + Name) and of a destination row.
   std::string SourceRowPath(QBasic_ListCtrl* list, int row);
@@ -52,4 +63,7 @@ class CFileListHelper {
 };
 
 // Size text of a file as the lists show it ("1.5 KB", "4.76 MB").
+// The progress value cycled for a page's busy indication: 99 becomes 0, 95
+// becomes 99, other values stay (written back through the progress channel).
+void CycleProgress();
 std::string FileSizeTextOf(const std::string& path);
