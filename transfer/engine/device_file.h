@@ -1,0 +1,73 @@
+// One file on a device, opened for reading or for writing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vesk {
+
+// Access masks of open().
+constexpr uint32_t kAccessRead = 0x80000000u;
+constexpr uint32_t kAccessWrite = 0x40000000u;
+
+// Every reader hands out chunks of this size; a shorter chunk is the last.
+constexpr size_t kChunkSize = 262144;
+
+// Why the last open, read or write of a file failed.
+enum class FileFailure {
+  kNone,
+  kNoFolder,  // a byte-copy target name without a folder
+  kIo,        // the system refused (see the trace for the error number)
+};
+
+class Device_File {
+ public:
+  virtual ~Device_File() = default;
+  Device_File(const Device_File&) = delete;
+  Device_File& operator=(const Device_File&) = delete;
+
+  // Opens path with kAccessRead or kAccessWrite; a file accepts only the
+  // access it supports and answers false for the other.
+  virtual bool open(const std::string& path, uint32_t access) = 0;
+  // Releases the file. A writer completes the file it wrote.
+  virtual void close() = 0;
+  // Replaces buffer with the next chunk; true when more data may follow
+  // (exactly when a full chunk was read).
+  virtual bool read(std::string& buffer) = 0;
+  // Writes the whole buffer.
+  virtual bool write(const std::string& buffer) = 0;
+
+  // Completes a written file; false when it could not be completed (then
+  // nothing new appears under its name). Plain files simply close.
+  virtual bool commit() {
+    close();
+    return true;
+  }
+  // Drops a partly written file: nothing of it stays on the device and an
+  // earlier file of the same name is left as it was. Plain files simply close.
+  virtual void discard() { close(); }
+  // True when the writer stores the given bytes under the opened name (a
+  // byte copy); the run never opens such a writer on the source file itself.
+  virtual bool storesContent() const { return false; }
+
+  // Why the last open, read or write failed (kIo also marks a failed read,
+  // which otherwise looks like the end of the file).
+  FileFailure lastFailure() const { return lastFailure_; }
+
+  const std::string& path() const { return path_; }
+  void setPath(const std::string& path) { path_ = path; }
+  const std::string& typeTag() const { return typeTag_; }
+  void setTypeTag(const std::string& typeTag) { typeTag_ = typeTag; }
+
+ protected:
+  Device_File() = default;
+  void setLastFailure(FileFailure failure) { lastFailure_ = failure; }
+
+ private:
+  std::string path_;
+  std::string typeTag_;
+  FileFailure lastFailure_ = FileFailure::kNone;
+};
+
+}  // namespace vesk
