@@ -7,6 +7,7 @@
 #include "transfer/engine/ipod_device.h"
 #include "transfer/engine/psp_device.h"
 #include "transfer/engine/windows_mobile_device.h"
+#include "transfer/engine/zune_device.h"
 
 namespace vesk {
 
@@ -23,6 +24,7 @@ void registerTargetDevices() {
   DeviceFactory::registerKind(kDeviceIpod, Creator<Ipod_Device>());
   DeviceFactory::registerKind(kDevicePsp, Creator<Psp_Device>());
   DeviceFactory::registerKind(kDeviceMobile, Creator<WindowsMobile_Device>());
+  DeviceFactory::registerKind(kDeviceZune, Creator<Zune_Device>());
 }
 
 }  // namespace vesk
