@@ -4,6 +4,8 @@
 #include "transfer/engine/engine_env.h"
 #include "transfer/engine/progress_bar.h"
 #include "transfer/engine/status_bar.h"
+#include "platform/paths.h"
+#include "transfer/settings/settings_store.h"
 #include "transfer/shell/app_text.h"
 
 namespace workbench {
@@ -21,9 +23,14 @@ class Link : public vesk::EngineEnv {
     out = text.toLocal8Bit().toStdString();
     return true;
   }
-  int sameNamePolicy() override { return 1; }
-  int zuneMode() override { return 1; }
+  int sameNamePolicy() override { return Settings().sameNamePolicy(); }
+  int zuneMode() override { return Settings().zuneMode(); }
+  SettingsStore& Settings() {
+    if (!settings) settings = std::make_unique<SettingsStore>(platform::ProgramFilePath());
+    return *settings;
+  }
 
+  std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<DeviceModel> model;
   std::unique_ptr<vesk::StatusBar> status;
   std::unique_ptr<vesk::ProgressBar> progress;
@@ -37,6 +44,7 @@ Link& L() {
 }  // namespace
 
 void InstallModel(std::unique_ptr<DeviceModel> model) {
+  L().settings.reset();  // read afresh for the new session
   L().model = std::move(model);
   vesk::setEngineEnv(&L());
 }
@@ -57,8 +65,8 @@ void ReleaseContext() {
   L().progress.reset();
 }
 
-int UsbMode() { return 1; }
-int ItunesMode() { return 1; }
-int ZuneMode() { return 1; }
+int UsbMode() { return L().Settings().usbMode(); }
+int ItunesMode() { return L().Settings().itunesMode(); }
+int ZuneMode() { return L().Settings().zuneMode(); }
 
 }  // namespace workbench

@@ -446,7 +446,7 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
   } else {
     m_statusText = Local(text);
     m_pStatus->setText(m_statusText);
-    KeepWindowAlive();
+    KeepWindowAlive(true);  // once per file: the new name shows at once
   }
 }
 
@@ -536,9 +536,9 @@ int CkovMoveItDlg::step() {
   return m_lastStep;
 }
 
-void CkovMoveItDlg::KeepWindowAlive() {
+void CkovMoveItDlg::KeepWindowAlive(bool now) {
   if (!running_) return;
-  if (lastEventPump_.isValid() && lastEventPump_.elapsed() < kEventPumpMs) return;
+  if (!now && lastEventPump_.isValid() && lastEventPump_.elapsed() < kEventPumpMs) return;
   lastEventPump_.start();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -664,7 +664,7 @@ void CkovMoveItDlg::ToggleRunButtons(bool running) {
 }
 
 void CkovMoveItDlg::on_m_pButtonOk_clicked() {
-  if (workbench::Model() == nullptr || running_ || released_) return;  // never run on a released context
+  if (workbench::Model() == nullptr || running_ || runPending_ || released_) return;  // never run on a released context
   SendToAllPages(msg::kEnablePage, 0);
   SetRunControlsEnabled(false);
   if (!m_thread) {
@@ -673,16 +673,18 @@ void CkovMoveItDlg::on_m_pButtonOk_clicked() {
   }
   // A worker woken at the end of the last run may still be finishing.
   if (m_thread->isRunning()) m_thread->wait();
+  stopRequested_ = false;
+  runPending_ = true;
   m_thread->start();
   ToggleRunButtons(true);
 }
 
 void CkovMoveItDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
+  runPending_ = false;
   if (workbench::Model() != nullptr && !released_) {
     running_ = true;
-    stopRequested_ = false;
     lastEventPump_.invalidate();
-    RunAllTargets();
+    if (!stopRequested_) RunAllTargets();  // Cancel may come before the run begins
     running_ = false;
     Finish();
   }
@@ -740,7 +742,7 @@ void CkovMoveItDlg::Finish() {
 // Stop during a run asks the run to end at its next chunk; otherwise it
 // releases the context (the state file keeps what is still queued).
 void CkovMoveItDlg::on_m_pButtonStop_clicked() {
-  if (running_) {
+  if (running_ || runPending_) {
     stopRequested_ = true;
     if (DeviceModel* model = workbench::Model()) model->requestCancel();
     return;
@@ -763,7 +765,7 @@ void CkovMoveItDlg::ReleaseModel() {
 
 // Close during a run cancels it and closes once it has ended.
 void CkovMoveItDlg::on_m_pButClose_clicked() {
-  if (running_) {
+  if (running_ || runPending_) {
     closePending_ = true;
     on_m_pButtonStop_clicked();
     return;
@@ -790,7 +792,7 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
 }
 
 void CkovMoveItDlg::on_m_pButSetting_clicked() {
-  if (running_ || m_pButtonOk->isHidden() || released_) return;
+  if (running_ || runPending_ || m_pButtonOk->isHidden() || released_) return;
   emit settingsRequested();
 }
 

@@ -73,7 +73,8 @@ class CkovMoveItDlg : public QBasicDialog {
   int value();
   int step();
 
-  bool IsRunning() const { return running_; }
+  bool IsRunning() const { return running_ || runPending_; }
+  bool IsInsideRun() const { return running_; }
   const std::map<std::string, int>& Results() const { return m_results; }
 
  public slots:
@@ -128,7 +129,8 @@ class CkovMoveItDlg : public QBasicDialog {
   void Finish();
   void ReleaseModel();
   void ShowRunMessage(const QString& text);
-  void KeepWindowAlive();
+  // Lets the window repaint and take clicks (at most every few ms unless now).
+  void KeepWindowAlive(bool now = false);
   void OneFileDone();
   void LanguageChanged();
 
@@ -148,6 +150,7 @@ class CkovMoveItDlg : public QBasicDialog {
 
   std::vector<std::string> tabTargets_;  // model target name of each tab
   bool running_ = false;
+  bool runPending_ = false;  // Transfer pressed, the run not begun yet
   bool stopRequested_ = false;
   bool closePending_ = false;
   bool released_ = false;

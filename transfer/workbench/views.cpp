@@ -1,10 +1,7 @@
 #include "transfer/workbench/views.h"
 
 #include "transfer/engine/device_model.h"
-#include "transfer/workbench/device_page_base.h"
-#ifndef FERRONA_NO_DEVICE_PAGES
 #include "transfer/workbench/device_pages.h"
-#endif
 #include "transfer/workbench/kov_move_it_dlg.h"
 
 namespace vesk {
@@ -39,17 +36,11 @@ int Source_Ui::visitLocal(Local_Device& device) {
 
 int Target_Ui::visitLocal(Local_Device& device) { return MakePage<CLocalDlg>(device, kPageLocal, false); }
 
-#ifndef FERRONA_NO_DEVICE_PAGES
 int Target_Ui::visitIpod(Ipod_Device& device) { return MakePage<CIpodDlg>(device, kPageIpod, false); }
 
 int Target_Ui::visitPsp(Psp_Device& device) { return MakePage<CPspDlg>(device, kPagePsp, false); }
 
 int Target_Ui::visitZune(Zune_Device& device) { return MakePage<CZuneDlg>(device, kPageZune, false); }
-#else
-int Target_Ui::visitIpod(Ipod_Device&) { return 0; }
-int Target_Ui::visitPsp(Psp_Device&) { return 0; }
-int Target_Ui::visitZune(Zune_Device&) { return 0; }
-#endif
 
 void StatusBar_Ui::setText(const std::string& text) {
   const std::string copy(text);
