@@ -18,10 +18,9 @@
 #include "tests/support/drive_fixture.h"
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
+#include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
-#include "transfer/engine/local_device.h"
-#include "transfer/engine/psp_device.h"
-#include "transfer/engine/zune_device.h"
+#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
@@ -101,26 +100,39 @@ class MainDialogTest : public ::testing::Test {
     return videos_ + name;
   }
 
-  // A session: items "path|M4V|target|1|" for the PSP ("psp") and the Zune library ("zune").
+  // A task naming the PSP ("psp") and the Zune library ("zune") as targets,
+  // imported into the state file and built into a session.
   void Start(const std::vector<std::string>& psp, const std::vector<std::string>& zune) {
-    auto model = std::make_unique<DeviceModel>();
-    auto source = std::make_unique<vesk::Local_Device>();
-    std::vector<std::string> items;
-    for (const std::string& path : psp) items.push_back(path + "|M4V|psp|1|");
-    for (const std::string& path : zune) items.push_back(path + "|WMV|zune|1|");
-    source->setEntries(items);
-    model->addSource("local", std::move(source));
-    auto pspDevice = std::make_unique<vesk::Psp_Device>();
-    pspDevice->setProfile({"psp", "PSP", "", "COPYWITHFILECONTENT", ".MP4|.M4V|", "M4V:X:\\VIDEO\\|"});
-    model->addTarget("psp", std::move(pspDevice));
-    auto zuneDevice = std::make_unique<vesk::Zune_Device>();
-    zuneDevice->setProfile({"zune", "Zune", "", "COPYWITHFILECONTENT", ".MP4|.WMV|", ""});
-    model->addTarget("zune", std::move(zuneDevice));
-    workbench::InstallModel(std::move(model));
-    dialog_ = new CkovMoveItDlg();
-    dialog_->Initialise();
+    WriteFile(profiles_ + "psp.ferrona",
+              "<profile device_name=\"PSP\" firmware=\"6.60\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
+              "<extension list=\".MP4|.M4V|\"/>\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\n</profile>\n");
+    WriteFile(profiles_ + "zune.ferrona",
+              "<profile device_name=\"Zune\" firmware=\"\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
+              "<extension list=\".WMV|.MP4|\"/>\n</profile>\n");
+    std::string items;
+    int count = 0;
+    for (const std::string& path : psp) items += path + "|M4V|psp|_orvex_", ++count;
+    for (const std::string& path : zune) items += path + "|WMV|zune|_orvex_", ++count;
+    WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"psp|zune|\" language=\"1033\" "
+                                     "version=\"001\">\n<common>\n<item path_type=\"" +
+                                         std::to_string(count) + "|" + items + "\"/>\n</common>\n</format>\n");
+    StartSession(true);
     QTRY_VERIFY_WITH_TIMEOUT(Page<CPspDlg>()->IsReady(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(Page<CZuneDlg>()->IsReady(), 10000);
+  }
+
+  void StartSession(bool withTask) {
+    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
+    AppContext& context = AppContext::instance();
+    std::filesystem::create_directories(scratch_ / "config/Ferrona");
+    context.setStateFilePath(stateFile_);
+    context.setProfileFolder(profiles_);
+    if (withTask) {
+      ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml"));
+    }
+    ASSERT_TRUE(context.buildFromStateFile());
+    dialog_ = new CkovMoveItDlg();
+    dialog_->Initialise();
   }
 
   template <typename T>
@@ -181,6 +193,9 @@ class MainDialogTest : public ::testing::Test {
 
   testsupport::ScratchDir scratch_;
   ScopedEnv registry_{"FERRONA_REGISTRY_DIR", scratch_ / "registry"};
+  ScopedEnv config_{"XDG_CONFIG_HOME", scratch_ / "config"};
+  std::string profiles_ = scratch_ / "profiles/";
+  std::string stateFile_ = scratch_ / "config/Ferrona/init0.ferrona";
   testsupport::DriveFixture fixture_{scratch_.path()};
   std::string pspRoot_;
   std::string videos_ = scratch_ / "videos/";
@@ -190,6 +205,21 @@ class MainDialogTest : public ::testing::Test {
   std::deque<QMessageBox::StandardButton> answers_;
   std::vector<ShownDone> done_;
 };
+
+TEST_F(MainDialogTest, WithoutAStateFileOneLocalSourceAndOneLocalTarget) {
+  StartSession(false);
+  ASSERT_EQ(Tabs()->count(), 1);
+  EXPECT_EQ(Tabs()->tabText(0), "LOCAL");
+  EXPECT_EQ(dialog_->findChild<QTabWidget*>("m_pTabSrcList")->tabText(0), "Source");
+  EXPECT_EQ(dialog_->findChildren<CLocalDlg*>().size(), 2);  // the source's page and the target's
+  EXPECT_EQ(Src()->rowCount(), 0);
+  Transfer();  // a local target is never ready: nothing to run, no summary
+  EXPECT_EQ(Status(), "Transfer finished.");
+  EXPECT_TRUE(done_.empty());
+  EXPECT_TRUE(messages_.empty());
+  dialog_->on_m_pButClose_clicked();
+  EXPECT_FALSE(std::filesystem::exists(stateFile_));  // a session without a state file writes none
+}
 
 TEST_F(MainDialogTest, PagesBecomeReadyAndTabsFollowTheTargets) {
   Start({Video("a.mp4")}, {Video("z.wmv")});
@@ -323,7 +353,8 @@ TEST_F(MainDialogTest, PspRemovedDuringTheRunIsReportedAndDetectedAgain) {
   ASSERT_NE(Entry(a), nullptr);
   EXPECT_FALSE(Entry(a)->resultOk);
   EXPECT_EQ(Entry(a)->resultText, "Connection to PSP was lost.");
-  EXPECT_EQ(Entry(b)->resultText, "");  // the run stopped before it
+  ASSERT_NE(Entry(b), nullptr);
+  EXPECT_FALSE(Entry(b)->resultOk);
   EXPECT_EQ(Status(), "Transfer finished.");
   ASSERT_EQ(done_.size(), 1u);
   EXPECT_EQ(done_[0].titles[0], shell::AppText(123));
@@ -348,6 +379,26 @@ TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
   ASSERT_NE(Entry(b), nullptr);
   EXPECT_EQ(States(), (std::vector<int>{0, 0}));  // both still queued
   EXPECT_NE(workbench::Model(), nullptr);          // Cancel did not release the session
+  dialog_->on_m_pButClose_clicked();
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
+}
+
+TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {
+  const std::string a = Video("a.mp4");
+  const std::string b = Video("b.mp4");
+  const std::string z = Video("z.wmv");
+  Start({a, b}, {z});
+  SelectRows(Src(), {1});
+  QTest::mouseClick(Button("m_pButtonToright"), Qt::LeftButton);
+  QTest::mouseClick(dialog_->Frame()->findChild<QPushButton*>("m_pButClose"), Qt::LeftButton);
+  EXPECT_FALSE(dialog_->Frame()->isVisible());
+  EXPECT_EQ(workbench::Model(), nullptr);
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find("target_device=\"psp|zune|\""), std::string::npos) << state;
+  EXPECT_NE(state.find(b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;  // queued
+  EXPECT_NE(state.find(a + "|M4V|psp|0|_orvex_"), std::string::npos) << state;  // offered again, not queued
+  EXPECT_NE(state.find(z + "|WMV|zune|0|_orvex_"), std::string::npos) << state;
 }
 
 TEST_F(MainDialogTest, CloseDuringARunCancelsAndClosesAfterwards) {

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
-#include "transfer/engine/device_factory.h"
-#include "transfer/engine/device_kind.h"
-#include "transfer/engine/device_model.h"
+#include "transfer/documents/app_context.h"
+#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/workbench/context_link.h"
@@ -31,18 +31,23 @@ QElapsedTimer& ProcessClock() {
   return clock;
 }
 
-bool BuildSession() {
-  auto model = std::make_unique<DeviceModel>();
-  auto source = vesk::DeviceFactory::create(vesk::kDeviceLocal);
-  auto target = vesk::DeviceFactory::create(vesk::kDeviceLocal);
-  if (!source || !target) return false;
-  model->addSource("local", std::move(source));
-  model->addTarget("local", std::move(target));
-  workbench::InstallModel(std::move(model));
-  return true;
+std::function<void(int)>& TranslationLoader() {
+  static std::function<void(int)> loader;
+  return loader;
 }
 
 }  // namespace
+
+void CkovMoveItApp::SetTranslationLoader(std::function<void(int)> loader) { TranslationLoader() = std::move(loader); }
+
+void CkovMoveItApp::InstallTextLookup() {
+  AppContext::instance().setTextLookup([](std::string& out, int id) {
+    QString text;
+    if (!GetAppString(id, text)) return false;
+    out = text.toLocal8Bit().toStdString();
+    return true;
+  });
+}
 
 CkovMoveItApp::CkovMoveItApp() { ProcessClock(); }
 
@@ -51,8 +56,13 @@ CkovMoveItApp::~CkovMoveItApp() = default;
 bool CkovMoveItApp::GetAppString(int id, QString& out) { return shell::AppText(id, out); }
 
 int CkovMoveItApp::run() {
+  AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
+  AppContext& context = AppContext::instance();
+  InstallTextLookup();
+  context.takeCommandLine(commandLine_);
   QApplication::setFont(QFont("ms shell dlg", 9, QFont::Normal, false));
-  if (!BuildSession()) return 0;
+  if (!context.buildFromStateFile()) return 0;  // an unusable state file: no window
+  if (TranslationLoader()) TranslationLoader()(context.settings().language());
 
   auto* dialog = new CkovMoveItDlg();
   QKovMainWidget* frame = dialog->Frame();

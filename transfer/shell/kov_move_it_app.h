@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class CkovMoveItApp {
@@ -17,6 +18,14 @@ class CkovMoveItApp {
   // Takes the task named on the command line, builds the session, shows the
   // main dialog and returns when it has closed. Always 0.
   int run();
+
+  // Installs the text table as the application context's text lookup.
+  static void InstallTextLookup();
+
+  // Installs the translation of a language id at start-up (the settings
+  // dialog's language table provides it); without one the built-in English
+  // texts are used.
+  static void SetTranslationLoader(std::function<void(int languageId)> loader);
 
   // The process command line in its Windows form (set by the entry).
   void SetCommandLine(const std::string& commandLine) { commandLine_ = commandLine; }

@@ -1,72 +1,30 @@
 #include "transfer/workbench/context_link.h"
 
-#include "transfer/engine/device_model.h"
-#include "transfer/engine/engine_env.h"
-#include "transfer/engine/progress_bar.h"
-#include "transfer/engine/status_bar.h"
-#include "platform/paths.h"
-#include "transfer/settings/settings_store.h"
-#include "transfer/shell/app_text.h"
+#include "transfer/documents/app_context.h"
 
 namespace workbench {
 
-namespace {
+DeviceModel* Model() { return AppContext::instance().model(); }
 
-// Until the application context lands this holds the session itself.
-class Link : public vesk::EngineEnv {
- public:
-  vesk::StatusBar* statusChannel() override { return status.get(); }
-  vesk::ProgressBar* progressChannel() override { return progress.get(); }
-  bool lookupText(std::string& out, int id) override {
-    QString text;
-    if (!shell::AppText(id, text)) return false;
-    out = text.toLocal8Bit().toStdString();
-    return true;
-  }
-  int sameNamePolicy() override { return Settings().sameNamePolicy(); }
-  int zuneMode() override { return Settings().zuneMode(); }
-  SettingsStore& Settings() {
-    if (!settings) settings = std::make_unique<SettingsStore>(platform::ProgramFilePath());
-    return *settings;
-  }
-
-  std::unique_ptr<SettingsStore> settings;
-  std::unique_ptr<DeviceModel> model;
-  std::unique_ptr<vesk::StatusBar> status;
-  std::unique_ptr<vesk::ProgressBar> progress;
-};
-
-Link& L() {
-  static Link link;
-  return link;
+void SetStatusChannel(std::unique_ptr<vesk::StatusBar> channel) {
+  AppContext::instance().setStatusChannel(std::move(channel));
 }
 
-}  // namespace
-
-void InstallModel(std::unique_ptr<DeviceModel> model) {
-  L().settings.reset();  // read afresh for the new session
-  L().model = std::move(model);
-  vesk::setEngineEnv(&L());
+void SetProgressChannel(std::unique_ptr<vesk::ProgressBar> channel) {
+  AppContext::instance().setProgressChannel(std::move(channel));
 }
 
-DeviceModel* Model() { return L().model.get(); }
+vesk::StatusBar* StatusChannel() { return AppContext::instance().statusChannel(); }
 
-void SetStatusChannel(std::unique_ptr<vesk::StatusBar> channel) { L().status = std::move(channel); }
-
-void SetProgressChannel(std::unique_ptr<vesk::ProgressBar> channel) { L().progress = std::move(channel); }
-
-vesk::StatusBar* StatusChannel() { return L().status.get(); }
-
-vesk::ProgressBar* ProgressChannel() { return L().progress.get(); }
+vesk::ProgressBar* ProgressChannel() { return AppContext::instance().progressChannel(); }
 
 void ReleaseContext() {
-  L().model.reset();
-  L().status.reset();
-  L().progress.reset();
+  AppContext::instance().release();  // the state file keeps what is still queued
+  AppContext::destroyInstance();     // channels and settings go with it
 }
 
-int UsbMode() { return L().Settings().usbMode(); }
-int ItunesMode() { return L().Settings().itunesMode(); }
-int ZuneMode() { return L().Settings().zuneMode(); }
+int UsbMode() { return AppContext::instance().settings().usbMode(); }
+int ItunesMode() { return AppContext::instance().settings().itunesMode(); }
+int ZuneMode() { return AppContext::instance().settings().zuneMode(); }
 
 }  // namespace workbench

@@ -14,8 +14,6 @@ class ProgressBar;
 
 namespace workbench {
 
-// Makes model the session's model (start-up and tests).
-void InstallModel(std::unique_ptr<DeviceModel> model);
 // The model of the live context, or nullptr once released.
 DeviceModel* Model();
 // Installs the channels (owned by the context; earlier ones are deleted).
