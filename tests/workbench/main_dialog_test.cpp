@@ -1,0 +1,463 @@
+// The main window driven through its widgets: a session with a local source,
+// a PSP (a fixture drive) and a Zune library folder (copy mode).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "platform/registry.h"
+#include "tests/support/drive_fixture.h"
+#include "tests/support/gui/qt_test_app.h"
+#include "tests/support/scratch.h"
+#include "transfer/documents/app_context.h"
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/target_devices.h"
+#include "transfer/shell/app_text.h"
+#include "transfer/shell/kov_main_widget.h"
+#include "transfer/shell/message_box.h"
+#include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/workbench/context_link.h"
+#include "transfer/workbench/device_pages.h"
+#include "transfer/workbench/done_dlg.h"
+#include "transfer/workbench/file_list_helper.h"
+#include "transfer/workbench/kov_move_it_dlg.h"
+
+namespace {
+
+using testsupport::ScopedEnv;
+using testsupport::WriteFile;
+
+void SetRegistryValue(const std::string& key, const char* name, platform::DWORD type, const std::string& data) {
+  platform::HKEY handle = nullptr;
+  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, key.c_str(), &handle), 0);
+  ASSERT_EQ(platform::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const uint8_t*>(data.data()),
+                                     static_cast<platform::DWORD>(data.size())),
+            0);
+  platform::RegCloseKey(handle);
+}
+
+void SetDword(const std::string& key, const char* name, uint32_t value) {
+  SetRegistryValue(key, name, platform::REG_DWORD, std::string(reinterpret_cast<const char*>(&value), 4));
+}
+
+struct ShownDone {
+  QStringList tabs;
+  QStringList titles;  // summary of each tab
+};
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::QtTestApp();
+    SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);
+    SetDword("Software\\Ferrona\\V1\\Usb", "Mode", 1);
+    std::filesystem::create_directories(zuneFolder_);
+    SetRegistryValue("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", platform::REG_MULTI_SZ,
+                     zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
+    fixture_.addDisk("sdb", "8:16", true, true, "Sony", "PSP");
+    fixture_.addPartition("sdb", "sdb1", "8:17", "1234-ABCD", "PSP");
+    pspRoot_ = fixture_.mount("8:17", "media/PSP");
+    std::filesystem::create_directories(pspRoot_ + "VIDEO");
+
+    shell::SetMessageHook([this](const shell::MessageRequest& request) {
+      messages_.push_back(request.text);
+      if (answers_.empty()) return QMessageBox::Ok;
+      QMessageBox::StandardButton answer = answers_.front();
+      answers_.pop_front();
+      return answer;
+    });
+    shell::SetModalHook([this](QDialog* dialog) {
+      ShownDone shown;
+      auto* tabs = dialog->findChild<QTabWidget*>("m_pTabDevice");
+      for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        shown.tabs << tabs->tabText(i);
+        shown.titles << dialog->findChild<QLabel*>("m_pLabelTitle")->text();
+      }
+      done_.push_back(shown);
+      return 0;
+    });
+  }
+
+  void TearDown() override {
+    if (dialog_ != nullptr) delete dialog_->Frame();
+    workbench::ReleaseContext();
+    shell::SetMessageHook(nullptr);
+    shell::SetModalHook(nullptr);
+  }
+
+  std::string Video(const std::string& name, size_t size = 3000) {
+    WriteFile(videos_ + name, testsupport::PatternBytes(size));
+    return videos_ + name;
+  }
+
+  // A task naming the PSP ("psp") and the Zune library ("zune") as targets,
+  // imported into the state file and built into a session.
+  void Start(const std::vector<std::string>& psp, const std::vector<std::string>& zune) {
+    WriteFile(profiles_ + "psp.ferrona",
+              "<profile device_name=\"PSP\" firmware=\"6.60\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
+              "<extension list=\".MP4|.M4V|\"/>\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\n</profile>\n");
+    WriteFile(profiles_ + "zune.ferrona",
+              "<profile device_name=\"Zune\" firmware=\"\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
+              "<extension list=\".WMV|.MP4|\"/>\n</profile>\n");
+    std::string items;
+    int count = 0;
+    for (const std::string& path : psp) items += path + "|M4V|psp|_orvex_", ++count;
+    for (const std::string& path : zune) items += path + "|WMV|zune|_orvex_", ++count;
+    WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"psp|zune|\" language=\"1033\" "
+                                     "version=\"001\">\n<common>\n<item path_type=\"" +
+                                         std::to_string(count) + "|" + items + "\"/>\n</common>\n</format>\n");
+    StartSession(true);
+    QTRY_VERIFY_WITH_TIMEOUT(Page<CPspDlg>()->IsReady(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Page<CZuneDlg>()->IsReady(), 10000);
+  }
+
+  void StartSession(bool withTask) {
+    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
+    AppContext& context = AppContext::instance();
+    std::filesystem::create_directories(scratch_ / "config/Ferrona");
+    context.setStateFilePath(stateFile_);
+    context.setProfileFolder(profiles_);
+    if (withTask) {
+      ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml"));
+    }
+    ASSERT_TRUE(context.buildFromStateFile());
+    dialog_ = new CkovMoveItDlg();
+    dialog_->Initialise();
+  }
+
+  template <typename T>
+  T* Page() {
+    return dialog_->findChild<T*>();
+  }
+  QBasic_ListCtrl* Src() { return dialog_->findChild<QBasic_ListCtrl*>("m_pListSrc"); }
+  QBasic_ListCtrl* Dest() { return dialog_->findChild<QBasic_ListCtrl*>("m_pListDest"); }
+  QPushButton* Button(const char* name) { return dialog_->findChild<QPushButton*>(name); }
+  QTabWidget* Tabs() { return dialog_->findChild<QTabWidget*>("m_pTabDeviceList"); }
+  QString Status() { return dialog_->findChild<QLabel*>("m_pStatus")->text(); }
+
+  void SelectRows(QBasic_ListCtrl* list, const std::vector<int>& rows) {
+    list->clearSelection();
+    for (int row : rows)
+      list->selectionModel()->select(list->model()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  std::vector<std::string> Column(QBasic_ListCtrl* list, int col) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list->rowCount(); ++row) texts.push_back(CFileListHelper().CellText(list, row, col));
+    return texts;
+  }
+  std::vector<int> States() {
+    std::vector<int> states;
+    for (int row = 0; row < Dest()->rowCount(); ++row) states.push_back(Dest()->RowState(row));
+    return states;
+  }
+  void QueueAll() {
+    std::vector<int> rows;
+    for (int row = 0; row < Src()->rowCount(); ++row) rows.push_back(row);
+    SelectRows(Src(), rows);
+    QTest::mouseClick(Button("m_pButtonToright"), Qt::LeftButton);
+  }
+  // Runs fn once, at the first moment the running transfer lets events in.
+  // With a path, the moment is when that file's copy has begun.
+  void DuringRun(std::function<void()> fn, const std::string& copying = std::string()) {
+    auto* timer = new QTimer(dialog_);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, dialog_, [this, timer, fn, copying] {
+      if (!dialog_->IsInsideRun()) return;
+      if (!copying.empty() && Status() != QString::fromStdString(copying)) return;
+      timer->stop();
+      timer->deleteLater();
+      fn();
+    });
+    timer->start();
+  }
+  void Transfer() {
+    QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog_->IsRunning() && Button("m_pButtonOk")->isVisible(), 20000);
+  }
+  const FileEntry* Entry(const std::string& path) {
+    for (const FileEntry& entry : workbench::Model()->sourceDevice()->entries())
+      if (entry.sourcePath == path) return &entry;
+    return nullptr;
+  }
+
+  testsupport::ScratchDir scratch_;
+  ScopedEnv registry_{"FERRONA_REGISTRY_DIR", scratch_ / "registry"};
+  ScopedEnv config_{"XDG_CONFIG_HOME", scratch_ / "config"};
+  std::string profiles_ = scratch_ / "profiles/";
+  std::string stateFile_ = scratch_ / "config/Ferrona/init0.ferrona";
+  testsupport::DriveFixture fixture_{scratch_.path()};
+  std::string pspRoot_;
+  std::string videos_ = scratch_ / "videos/";
+  std::string zuneFolder_ = scratch_ / "zune library";
+  CkovMoveItDlg* dialog_ = nullptr;
+  std::vector<QString> messages_;
+  std::deque<QMessageBox::StandardButton> answers_;
+  std::vector<ShownDone> done_;
+};
+
+TEST_F(MainDialogTest, WithoutAStateFileOneLocalSourceAndOneLocalTarget) {
+  StartSession(false);
+  ASSERT_EQ(Tabs()->count(), 1);
+  EXPECT_EQ(Tabs()->tabText(0), "LOCAL");
+  EXPECT_EQ(dialog_->findChild<QTabWidget*>("m_pTabSrcList")->tabText(0), "Source");
+  EXPECT_EQ(dialog_->findChildren<CLocalDlg*>().size(), 2);  // the source's page and the target's
+  EXPECT_EQ(Src()->rowCount(), 0);
+  Transfer();  // a local target is never ready: nothing to run, no summary
+  EXPECT_EQ(Status(), "Transfer finished.");
+  EXPECT_TRUE(done_.empty());
+  EXPECT_TRUE(messages_.empty());
+  dialog_->on_m_pButClose_clicked();
+  EXPECT_FALSE(std::filesystem::exists(stateFile_));  // a session without a state file writes none
+}
+
+TEST_F(MainDialogTest, PagesBecomeReadyAndTabsFollowTheTargets) {
+  Start({Video("a.mp4")}, {Video("z.wmv")});
+  ASSERT_EQ(Tabs()->count(), 2);
+  EXPECT_EQ(Tabs()->tabText(0), "PSP");
+  EXPECT_EQ(Tabs()->tabText(1), "ZUNE");
+  EXPECT_EQ(dialog_->Frame()->size(), QSize(813, 575));
+  EXPECT_EQ(dialog_->Frame()->TitleLabel()->text(), "Ambrosk");
+  EXPECT_FALSE(Button("m_pButtonStop")->isVisible());
+  EXPECT_EQ(Src()->rowCount(), 1);  // the PSP tab shows the PSP's files only
+  EXPECT_EQ(Status(), "Ready to transfer to PSP.");
+  Tabs()->setCurrentIndex(1);
+  EXPECT_EQ(Column(Src(), 0), std::vector<std::string>{"z.wmv"});
+  EXPECT_TRUE(Page<CZuneDlg>()->isVisible());
+  EXPECT_FALSE(Page<CPspDlg>()->isVisible());
+}
+
+TEST_F(MainDialogTest, QueueKeepsSourceOrderAndMovesStayInsideTheQueue) {
+  WriteFile(pspRoot_ + "VIDEO/old.mp4", "x");
+  Start({Video("a.mp4"), Video("b.mp4"), Video("c.mp4")}, {});
+  ASSERT_EQ(States(), (std::vector<int>{1}));  // the file already on the PSP
+  QueueAll();
+  EXPECT_EQ(Src()->rowCount(), 0);
+  EXPECT_EQ(Column(Dest(), 1), (std::vector<std::string>{"a.mp4", "b.mp4", "c.mp4", "old.mp4"}));
+  EXPECT_EQ(States(), (std::vector<int>{0, 0, 0, 1}));
+
+  SelectRows(Dest(), {0});
+  QTest::mouseClick(Button("m_pButtonUp"), Qt::LeftButton);
+  SelectRows(Dest(), {2});  // the last queued row, with an on-device row after it
+  QTest::mouseClick(Button("m_pButtonDown"), Qt::LeftButton);
+  EXPECT_EQ(Column(Dest(), 1), (std::vector<std::string>{"a.mp4", "b.mp4", "c.mp4", "old.mp4"}));
+  EXPECT_EQ(States(), (std::vector<int>{0, 0, 0, 1}));
+
+  SelectRows(Dest(), {1});
+  QTest::mouseClick(Button("m_pButtonDown"), Qt::LeftButton);
+  EXPECT_EQ(Column(Dest(), 1), (std::vector<std::string>{"a.mp4", "c.mp4", "b.mp4", "old.mp4"}));
+  // The model's run order follows the queue.
+  std::list<FileEntry> run;
+  workbench::Model()->sourceDevice()->runList(run, "psp");
+  ASSERT_EQ(run.size(), 3u);
+  EXPECT_EQ(std::next(run.begin())->sourcePath, videos_ + "c.mp4");
+
+  SelectRows(Dest(), {0});
+  QTest::mouseClick(Button("m_pButtonToLeft"), Qt::LeftButton);
+  EXPECT_EQ(Column(Src(), 0), std::vector<std::string>{"a.mp4"});
+  EXPECT_FALSE(Entry(videos_ + "a.mp4")->selected);
+  EXPECT_EQ(Column(Dest(), 1), (std::vector<std::string>{"c.mp4", "b.mp4", "old.mp4"}));
+}
+
+TEST_F(MainDialogTest, RemoveOnDeviceFilesAsksAndCancelKeepsThem) {
+  WriteFile(pspRoot_ + "VIDEO/old.mp4", "x");
+  Start({Video("a.mp4")}, {});
+  ASSERT_EQ(States(), (std::vector<int>{1}));
+  SelectRows(Dest(), {0});
+  answers_ = {QMessageBox::Cancel};
+  QTest::mouseClick(Button("m_pButtonRemove"), Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].startsWith("Are you sure to delete the files\n\n"));
+  EXPECT_TRUE(messages_[0].contains(QString::fromStdString(pspRoot_ + "VIDEO/old.mp4")));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/old.mp4"));
+  EXPECT_EQ(Dest()->rowCount(), 1);
+
+  SelectRows(Dest(), {0});
+  answers_ = {QMessageBox::Ok};
+  QTest::mouseClick(Button("m_pButtonRemove"), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/old.mp4"));
+  EXPECT_EQ(Dest()->rowCount(), 0);
+}
+
+TEST_F(MainDialogTest, TransferToBothTargetsMovesRowsAndSummarises) {
+  const std::string a = Video("a.mp4", 600000);
+  const std::string b = Video("b.mp4");
+  const std::string z = Video("z.wmv");
+  Start({a, b}, {z});
+  QueueAll();
+  Tabs()->setCurrentIndex(1);
+  QueueAll();
+  Tabs()->setCurrentIndex(0);
+
+  bool stopEnabled = false;
+  bool listEnabled = true;
+  DuringRun([&] {
+    stopEnabled = Button("m_pButtonStop")->isVisible() && Button("m_pButtonStop")->isEnabled();
+    listEnabled = Src()->isEnabled();
+  });
+  Transfer();
+  EXPECT_TRUE(stopEnabled);  // the window took events during the run, only Cancel live
+  EXPECT_FALSE(listEnabled);
+
+  EXPECT_EQ(Status(), "Transfer finished.");
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/b.mp4"));
+  EXPECT_TRUE(std::filesystem::exists(zuneFolder_ + "/z.wmv"));
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].tabs, (QStringList{"PSP", "ZUNE"}));
+  EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(126)));
+  EXPECT_EQ(done_[0].titles[1], shell::AppText(125).arg(shell::AppText(129)));
+  // Transferred entries are dropped; the rows now stand for files on the device.
+  EXPECT_EQ(Entry(a), nullptr);
+  EXPECT_EQ(Entry(z), nullptr);
+  EXPECT_EQ(Tabs()->currentIndex(), 1);
+  EXPECT_EQ(States(), (std::vector<int>{1}));
+  Tabs()->setCurrentIndex(0);
+  EXPECT_EQ(States(), (std::vector<int>{1, 1}));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainDialogTest, NothingQueuedForATargetIsReportedAndTheOtherRuns) {
+  const std::string z = Video("z.wmv");
+  Start({Video("a.mp4")}, {z});
+  Tabs()->setCurrentIndex(1);
+  QueueAll();
+  Transfer();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "No selected file to transfer to PSP.");
+  EXPECT_TRUE(std::filesystem::exists(zuneFolder_ + "/z.wmv"));
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].tabs, QStringList{"ZUNE"});
+}
+
+TEST_F(MainDialogTest, PspRemovedDuringTheRunIsReportedAndDetectedAgain) {
+  const std::string a = Video("a.mp4", 600000);
+  const std::string b = Video("b.mp4", 600000);
+  Start({a, b}, {});
+  QueueAll();
+  DuringRun([&] {
+    fixture_.unmount(pspRoot_);
+    std::filesystem::remove_all(pspRoot_);
+  }, a);
+  Transfer();
+  ASSERT_NE(Entry(a), nullptr);
+  EXPECT_FALSE(Entry(a)->resultOk);
+  EXPECT_EQ(Entry(a)->resultText, "Connection to PSP was lost.");
+  ASSERT_NE(Entry(b), nullptr);
+  EXPECT_FALSE(Entry(b)->resultOk);
+  EXPECT_EQ(Status(), "Transfer finished.");
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].titles[0], shell::AppText(123));
+  EXPECT_FALSE(Page<CPspDlg>()->IsReady());
+  // The page looks for the drive again and finds it when it comes back.
+  std::filesystem::create_directories(pspRoot_ + "VIDEO");
+  fixture_.mount("8:17", "media/PSP");
+  QTRY_VERIFY_WITH_TIMEOUT(Page<CPspDlg>()->IsReady(), 10000);
+}
+
+TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
+  const std::string a = Video("a.mp4", 3 * 262144 + 5);
+  const std::string b = Video("b.mp4");
+  Start({a, b}, {});
+  QueueAll();
+  DuringRun([&] { QTest::mouseClick(Button("m_pButtonStop"), Qt::LeftButton); });
+  Transfer();
+  EXPECT_TRUE(std::filesystem::is_empty(pspRoot_ + "VIDEO"));
+  ASSERT_NE(Entry(a), nullptr);
+  EXPECT_EQ(Entry(a)->resultText, "Transfer was cancelled.");
+  EXPECT_TRUE(Entry(a)->selected);
+  ASSERT_NE(Entry(b), nullptr);
+  EXPECT_EQ(States(), (std::vector<int>{0, 0}));  // both still queued
+  EXPECT_NE(workbench::Model(), nullptr);          // Cancel did not release the session
+  dialog_->on_m_pButClose_clicked();
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
+}
+
+TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {
+  const std::string a = Video("a.mp4");
+  const std::string b = Video("b.mp4");
+  const std::string z = Video("z.wmv");
+  Start({a, b}, {z});
+  SelectRows(Src(), {1});
+  QTest::mouseClick(Button("m_pButtonToright"), Qt::LeftButton);
+  QTest::mouseClick(dialog_->Frame()->findChild<QPushButton*>("m_pButClose"), Qt::LeftButton);
+  EXPECT_FALSE(dialog_->Frame()->isVisible());
+  EXPECT_EQ(workbench::Model(), nullptr);
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find("target_device=\"psp|zune|\""), std::string::npos) << state;
+  EXPECT_NE(state.find(b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;  // queued
+  EXPECT_NE(state.find(a + "|M4V|psp|0|_orvex_"), std::string::npos) << state;  // offered again, not queued
+  EXPECT_NE(state.find(z + "|WMV|zune|0|_orvex_"), std::string::npos) << state;
+}
+
+TEST_F(MainDialogTest, CloseDuringARunCancelsAndClosesAfterwards) {
+  const std::string a = Video("a.mp4", 3 * 262144 + 5);
+  Start({a}, {});
+  QueueAll();
+  QKovMainWidget* frame = dialog_->Frame();
+  DuringRun([&] { QTest::mouseClick(frame->findChild<QPushButton*>("m_pButClose"), Qt::LeftButton); });
+  QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 20000);
+  EXPECT_FALSE(dialog_->IsRunning());
+  EXPECT_EQ(workbench::Model(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+}
+
+TEST_F(MainDialogTest, CancelBeforeTheRunBeginsStartsNothing) {
+  Start({Video("a.mp4")}, {});
+  QueueAll();
+  QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
+  QTest::mouseClick(Button("m_pButtonStop"), Qt::LeftButton);  // the queued run has not begun yet
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog_->IsRunning() && Button("m_pButtonOk")->isVisible(), 20000);
+  EXPECT_NE(workbench::Model(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(pspRoot_ + "VIDEO"));
+  EXPECT_EQ(States(), (std::vector<int>{0}));
+}
+
+TEST_F(MainDialogTest, NoRunStartsOnAReleasedSession) {
+  Start({Video("a.mp4")}, {});
+  QueueAll();
+  dialog_->on_m_pButtonStop_clicked();  // not running: releases the session
+  EXPECT_EQ(workbench::Model(), nullptr);
+  EXPECT_EQ(Src()->rowCount(), 0);
+  EXPECT_FALSE(Button("m_pButtonStop")->isVisible());  // no fall-through into a transfer
+  dialog_->on_m_pButtonOk_clicked();
+  QTest::qWait(50);
+  EXPECT_FALSE(dialog_->IsRunning());
+  EXPECT_TRUE(done_.empty());
+}
+
+TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
+  Start({Video("a.mp4")}, {});
+  const std::string longText(100000, 'x');
+  dialog_->OnStatusText(longText);
+  EXPECT_EQ(Status().size(), 100000);
+  dialog_->SetStatusId(108);
+  dialog_->SetStatusArg(std::string(5000, 'P'));
+  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  EXPECT_EQ(Status(), "Please connect " + QString(5000, 'P') + ".");
+  dialog_->SetStatusId(131);  // no placeholder: the argument is not used
+  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  EXPECT_EQ(Status(), "Transfer finished.");
+}
+
+TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {
+  Start({Video("a.mp4")}, {});
+  dialog_->OnStatusText("_vesk_");
+  dialog_->OnStatusText("_vesk_");
+  ASSERT_EQ(dialog_->Results().size(), 1u);
+  EXPECT_EQ(dialog_->Results().at("psp"), 126);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The program's own window decoration: a frameless, translucent top-level
+// window that paints title bar, borders and corners from bitmaps, carries the
+// title buttons and hosts the main dialog as its client. It is moved by
+// dragging its title and margins; it is never resized by dragging.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPoint>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class QKovMainWidget : public QDialog {
+  Q_OBJECT
+ public:
+  explicit QKovMainWidget(QWidget* parent = nullptr);
+
+  void ApplyTitleStyles();
+  void SetClient(QWidget* widget);
+  QWidget* Client() const { return client_; }
+  void SetTitleHeight(int height);
+  int TitleHeight() const { return titleHeight_; }
+  QLabel* TitleLabel() const { return m_pLabelCaption; }
+  // Shows menu modally under the help button; false for a null menu.
+  bool PopupMenu(QMenu* menu);
+  // The point PopupMenu shows a menu at, in screen coordinates.
+  QPoint PopupPoint() const;
+
+  bool IsMoving() const { return moving_; }
+  bool IsLeftPressed() const { return leftPressed_; }
+
+ signals:
+  void emit_ButClose_clicked();
+  void emit_ButMin_clicked();
+  void emit_ButHelp_clicked();
+  void emit_ButSetting_clicked();
+
+ public slots:
+  void on_m_pButClose_clicked();
+  void on_m_pButMin_clicked();
+  void on_m_pButHelp_clicked();
+  void on_m_pButSetting_clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildForm();
+  void UpdateEdgeFlags(const QPoint& pos);
+  void UpdateCursor();
+
+  QWidget* m_pWidgetTitle = nullptr;
+  QWidget* m_pWidgetTitleLeft = nullptr;
+  QWidget* m_pWidgetTitleCenter = nullptr;
+  QLabel* m_pLabelCaption = nullptr;
+  QWidget* m_pWidgetTitleRight = nullptr;
+  QPushButton* m_pButSetting = nullptr;
+  QPushButton* m_pButHelp = nullptr;
+  QPushButton* m_pButMin = nullptr;
+  QPushButton* m_pButClose = nullptr;
+
+  QWidget* client_ = nullptr;
+  bool leftPressed_ = false;
+  bool moving_ = false;
+  bool nearLeft_ = false;
+  bool nearRight_ = false;
+  bool nearBottom_ = false;
+  QPoint dragOffset_;
+  int titleHeight_ = 40;
+
+  QPixmap titleLeft_, titleMiddle_, titleRight_, logo_, border_, background_;
+  QPixmap leftBottom_, rightBottom_, leftBorder_, rightBorder_, bottomBorder_;
+};

@@ -1,0 +1,17 @@
+// Entry of Ambrill: the toolkit application, the artwork bundle beside the
+// program, then the application object's start-up sequence.
+#include <QApplication>
+#include <QResource>
+
+#include "platform/paths.h"
+#include "transfer/shell/kov_move_it_app.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QString folder = QCoreApplication::applicationDirPath();
+  if (!folder.endsWith('/')) folder += '/';
+  QResource::registerResource(folder + "Ambrel.rcc");  // a missing bundle only loses the images
+  theApp.SetCommandLine(platform::RawCommandLine(argc, argv));
+  theApp.run();
+  return 0;
+}

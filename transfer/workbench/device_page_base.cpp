@@ -1,0 +1,97 @@
+#include "transfer/workbench/device_page_base.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/local_device.h"
+#include "transfer/engine/status_bar.h"
+#include "transfer/shell/app_text.h"
+#include "transfer/workbench/context_link.h"
+#include "transfer/workbench/kov_move_it_dlg.h"
+
+namespace {
+
+QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+std::string Narrow(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QLabel* Caption(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+// ---- common base ----------------------------------------------------------
+
+CDeviceDlg::CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId)
+    : QBasicWidget(parent), device_(device), pageId_(pageId) {}
+
+int CDeviceDlg::SendToPeer(int message, int w) {
+  return peer_ == nullptr ? 0 : peer_->SendMessage(message, w, this);
+}
+
+void CDeviceDlg::ShowStatus(int id) {
+  const std::string name = device_ == nullptr ? std::string() : device_->deviceName();
+  if (CkovMoveItDlg* main = CkovMoveItDlg::Instance()) {
+    main->SetStatusId(id);
+    main->SetStatusArg(name);
+  }
+  const QString text = shell::FormatPrintf(shell::AppText(id), {Local(name)});
+  if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
+}
+
+std::string CDeviceDlg::TargetName() const {
+  std::string name;
+  if (DeviceModel* model = workbench::Model()) model->targetNameById(name, pageId_);
+  return name;
+}
+
+void CDeviceDlg::ApplySameNamePolicy() {
+  if (DeviceModel* model = workbench::Model()) model->applySameNamePolicy(pageId_);
+}
+
+// ---- local folder -----------------------------------------------------------
+
+CLocalDlg::CLocalDlg(vesk::Local_Device* device, QWidget* parent, int pageId) : CDeviceDlg(device, parent, pageId) {
+  setObjectName("LocalDlgClass");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  m_pLabel = Caption(this, "m_pLabel");
+  m_pLabel->setWordWrap(true);
+  layout->addWidget(m_pLabel);
+  Retranslate();
+}
+
+void CLocalDlg::SetSourceRole(bool source) {
+  source_ = source;
+  Retranslate();
+}
+
+void CLocalDlg::Retranslate() {
+  m_pLabel->setText(source_ ? QCoreApplication::translate("LocalDlgClass", "Files on this computer.")
+                            : QCoreApplication::translate("LocalDlgClass",
+                                                          "A local folder takes no transfer. Start Ambrill from a "
+                                                          "task to transfer files to a device."));
+}
+
+int CLocalDlg::WindowProc(int message, int w, QWidget*) {
+  switch (message) {
+    case msg::kShowPage:
+      show();
+      return 0;
+    case msg::kEnablePage:
+      show();
+      setEnabled(w != 0);
+      return 0;
+    case msg::kLanguageChanged:
+      show();
+      Retranslate();
+      return 0;
+    default:
+      return 0;  // never ready: a local target takes no transfer
+  }
+}
+

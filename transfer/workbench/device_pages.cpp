@@ -1,0 +1,430 @@
+#include "transfer/workbench/device_pages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/trace.h"
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/ipod_device.h"
+#include "transfer/engine/local_device.h"
+#include "transfer/engine/progress_bar.h"
+#include "transfer/engine/psp_device.h"
+#include "transfer/engine/status_bar.h"
+#include "transfer/engine/zune_device.h"
+#include "transfer/shell/app_text.h"
+#include "transfer/shell/message_box.h"
+#include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/workbench/context_link.h"
+#include "transfer/workbench/file_list_helper.h"
+#include "transfer/workbench/kov_move_it_dlg.h"
+#include "transfer/workbench/thread_ex.h"
+
+namespace {
+
+constexpr int kPollMs = 500;
+constexpr int kDetectNotFound = 1225;
+constexpr int kDetectFound = 1226;
+
+QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+std::string Narrow(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QLabel* Caption(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+// ---- PSP ------------------------------------------------------------------------
+
+CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
+    : CDeviceDlg(device, parent, pageId), psp_(device) {
+  setObjectName("PspDlgClass");
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(4);
+  m_pLabelDrive = Caption(this, "m_pLabelDrive");
+  grid->addWidget(m_pLabelDrive, 0, 0);
+  m_pComboBoxPspDevice = new QComboBox(this);
+  m_pComboBoxPspDevice->setObjectName("m_pComboBoxPspDevice");
+  m_pComboBoxPspDevice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_pComboBoxPspDevice->setMinimumContentsLength(20);
+  grid->addWidget(m_pComboBoxPspDevice, 0, 1, 1, 5);
+  m_pLabelTransferCaption = Caption(this, "m_pLabelTransferCaption");
+  m_pLabelTransferSize = Caption(this, "m_pLabelTransferSize");
+  m_pLabelFreeCaption = Caption(this, "m_pLabelFreeCaption");
+  m_pLabelFreeSize = Caption(this, "m_pLabelFreeSize");
+  m_pLabelTotalCaption = Caption(this, "m_pLabelTotalCaption");
+  m_pLabelTotalSize = Caption(this, "m_pLabelTotalSize");
+  grid->addWidget(m_pLabelTransferCaption, 1, 0);
+  grid->addWidget(m_pLabelTransferSize, 1, 1);
+  grid->addWidget(m_pLabelFreeCaption, 1, 2);
+  grid->addWidget(m_pLabelFreeSize, 1, 3);
+  grid->addWidget(m_pLabelTotalCaption, 1, 4);
+  grid->addWidget(m_pLabelTotalSize, 1, 5);
+  grid->setColumnStretch(5, 1);
+  for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) {
+    value->setText("0 MB");
+    value->setStyleSheet("QLabel{color:#1f3450;font-weight:bold;}");
+  }
+  Retranslate();
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &CPspDlg::OnTimer1);
+  QMetaObject::connectSlotsByName(this);
+}
+
+CPspDlg::~CPspDlg() { thread_.reset(); }
+
+void CPspDlg::Retranslate() {
+  m_pLabelDrive->setText(QCoreApplication::translate("PspDlgClass", "PSP drive"));
+  m_pLabelTransferCaption->setText(QCoreApplication::translate("PspDlgClass", "Transfer Size"));
+  m_pLabelFreeCaption->setText(QCoreApplication::translate("PspDlgClass", "Free Space Size"));
+  m_pLabelTotalCaption->setText(QCoreApplication::translate("PspDlgClass", "Used Space Size"));
+}
+
+int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
+  switch (message) {
+    case msg::kDeviceReady:
+      return ready_ ? 1 : 0;
+    case msg::kQueueChanged:
+      RefreshSpace();
+      return 0;
+    case msg::kEnablePage:
+      setEnabled(w != 0);
+      return 0;
+    case msg::kRecordResult:
+      if (workbench::UsbMode() == 2) {
+        if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
+        psp_->ejectCurrentDrive();
+        on_m_pComboBoxPspDevice_activated(m_pComboBoxPspDevice->currentIndex());
+      }
+      return 126;
+    case msg::kLanguageChanged:
+      Retranslate();
+      return 0;
+    case msg::kConnectionLost:
+      StartDetection();
+      return 0;
+    case 1145:
+      return 1;
+    case msg::kDeleteFiles:
+      return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
+    case msg::kDoesNotFit:
+      return std::atoi(psp_->freeSpaceText().c_str()) <
+                     std::atoi(m_pLabelTransferSize->text().toLocal8Bit().constData())
+                 ? 1
+                 : 0;
+    case msg::kPageId:
+      return kPagePsp;
+    case msg::kInitialise:
+      StartDetection();
+      return 0;
+    case msg::kActivate:
+      active_ = w != 0;
+      if (active_) ShowStatus(ready_ ? 116 : 108);
+      return 0;
+    case kDetectNotFound:
+      NotFound();
+      return 0;
+    case kDetectFound:
+      Found();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void CPspDlg::StartDetection() {
+  if (!thread_) {
+    thread_ = std::make_unique<QThreadEx>();
+    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
+  }
+  if (thread_->isRunning()) return;  // a detection is under way already
+  thread_->start();
+}
+
+void CPspDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
+  const int status = psp_->status();
+  PostMessage(status == vesk::kStatusPresent ? kDetectFound : kDetectNotFound, 0, nullptr);
+  pThreadEx->WakeAll();
+}
+
+void CPspDlg::Found() {
+  ApplySameNamePolicy();
+  {
+    QSignalBlocker block(m_pComboBoxPspDevice);
+    m_pComboBoxPspDevice->clear();
+    for (const std::string& name : psp_->driveNames()) m_pComboBoxPspDevice->addItem(Local(name), Local(name));
+    m_pComboBoxPspDevice->setCurrentIndex(m_pComboBoxPspDevice->findData(Local(psp_->currentDriveName())));
+  }
+  ready_ = true;
+  RefreshSpace();
+  SendToPeer(msg::kDeviceReady, 1);
+  if (active_) ShowStatus(116);
+}
+
+void CPspDlg::NotFound() {
+  if (active_) CycleProgress();
+  if (DeviceModel* model = workbench::Model()) model->resetTargetNamesById(kPagePsp);
+  m_pComboBoxPspDevice->clear();
+  for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) value->setText("0 MB");
+  ready_ = false;
+  SendToPeer(msg::kDeviceReady, 0);
+  if (active_) ShowStatus(108);
+  timer_.start(kPollMs);
+}
+
+void CPspDlg::OnTimer1() {
+  timer_.stop();
+  StartDetection();
+}
+
+void CPspDlg::on_m_pComboBoxPspDevice_activated(int index) {
+  const QString text = m_pComboBoxPspDevice->itemData(index).toString();
+  if (text.isEmpty() || !psp_->selectDrive(Narrow(text))) StartDetection();
+}
+
+void CPspDlg::RefreshSpace() {
+  m_pLabelFreeSize->setText(Local(psp_->freeSpaceText()));
+  m_pLabelTotalSize->setText(Local(psp_->totalSpaceText()));
+  DeviceModel* model = workbench::Model();
+  std::string transfer = "0 MB";
+  if (model != nullptr && model->sourceDevice() != nullptr) transfer = model->sourceDevice()->transferSizeText(TargetName());
+  m_pLabelTransferSize->setText(Local(transfer));
+  if (ready_ && std::atoi(transfer.c_str()) >= std::atoi(psp_->freeSpaceText().c_str())) {
+    const QString name = Local(psp_->deviceName());
+    if (vesk::StatusBar* status = workbench::StatusChannel())
+      status->setText(Narrow(shell::FormatPrintf(shell::AppText(127), {name, name})));
+  }
+}
+
+// Deletes the on-device files selected in the destination list after the
+// user confirmed; Cancel deletes nothing.
+int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
+  if (list == nullptr) return 0;
+  CFileListHelper helper;
+  std::vector<int> rows;
+  helper.SelectedRowsInState(rows, list, CFileListHelper::kOnDevice);
+  if (rows.empty()) return 0;
+  QString text = shell::AppText(130) + "\n";
+  for (int row : rows) text += "\n" + Local(helper.DestRowPath(list, row));
+  const auto answer = shell::ShowMessage(this, shell::MessageKind::Question, "Ambrosk", text,
+                                         QMessageBox::Ok | QMessageBox::Cancel);
+  if (answer != QMessageBox::Ok) return 0;
+  int removed = 0;
+  for (int row : rows) {
+    const int at = row - removed;
+    QFile::remove(Local(helper.DestRowPath(list, at)));
+    list->removeRow(at);
+    ++removed;
+  }
+  RefreshSpace();
+  return 0;
+}
+
+// ---- iPod through iTunes ------------------------------------------------------------
+
+CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
+    : CDeviceDlg(device, parent, pageId), ipod_(device) {
+  setObjectName("IpodDlgClass");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  m_pLabelITunes = Caption(this, "m_pLabelITunes");
+  m_pLabelITunesVersion = Caption(this, "m_pLabelITunesVersion");
+  layout->addWidget(m_pLabelITunes);
+  layout->addWidget(m_pLabelITunesVersion, 1);
+  Retranslate();
+  timer1_.setInterval(kPollMs);
+  timer2_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
+  connect(&timer2_, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
+}
+
+CIpodDlg::~CIpodDlg() { thread_.reset(); }
+
+void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iTunes version:")); }
+
+int CIpodDlg::WindowProc(int message, int w, QWidget*) {
+  switch (message) {
+    case msg::kDeviceReady:
+      return ready_ ? 1 : 0;
+    case msg::kEnablePage:
+      setEnabled(w != 0);
+      return 0;
+    case msg::kRecordResult:
+      if (workbench::ItunesMode() == 2) vesk::Ipod_Device::quitITunes();
+      return 128;
+    case msg::kLanguageChanged:
+      Retranslate();
+      return 0;
+    case msg::kPageId:
+      return kPageIpod;
+    case msg::kInitialise:
+      if (vesk::StatusBar* status = workbench::StatusChannel()) status->setCode(117);
+      StartITunes();
+      return 0;
+    case msg::kActivate:
+      active_ = w != 0;
+      if (active_) ShowStatus(ready_ ? 116 : (firstAttempt_ ? 117 : 118));
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void CIpodDlg::StartITunes() {
+  started_ = false;
+  start_ = Start::Running;
+  timer1_.start();
+  if (!thread_) {
+    thread_ = std::make_unique<QThreadEx>();
+    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CIpodDlg::On_startITunesThreadProc);
+  }
+  if (thread_->isRunning()) thread_->wait();  // woken already; ends at once
+  thread_->start();
+}
+
+void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
+  const int status = ipod_->status();  // creating the application object starts iTunes
+  if (status == vesk::kStatusPresent) ApplySameNamePolicy();
+  start_ = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
+  started_ = true;
+  pThreadEx->WakeAll();
+}
+
+void CIpodDlg::OnTimeout() {
+  if (!started_) {
+    if (active_) CycleProgress();
+    return;
+  }
+  timer1_.stop();
+  if (start_ == Start::Failed) {
+    SendToPeer(msg::kDeviceReady, 0);
+    ready_ = false;
+    if (firstAttempt_) {
+      firstAttempt_ = false;
+      const QString text = shell::AppText(118);
+      shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", text);
+      if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
+    }
+    StartITunes();
+    return;
+  }
+  m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
+  ready_ = true;
+  SendToPeer(msg::kDeviceReady, 1);
+  if (active_) ShowStatus(116);
+}
+
+void CIpodDlg::OnTimeout2() {
+  timer2_.stop();
+  if (ipod_->status() == vesk::kStatusPresent) {
+    ApplySameNamePolicy();
+    ready_ = true;
+    m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
+  } else {
+    if (active_) CycleProgress();
+    timer2_.start(kPollMs);
+  }
+}
+
+// ---- Zune -------------------------------------------------------------------------
+
+CZuneDlg::CZuneDlg(vesk::Zune_Device* device, QWidget* parent, int pageId) : CDeviceDlg(device, parent, pageId) {
+  setObjectName("ZuneDlgClass");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  m_pLabelZune = Caption(this, "m_pLabelZune");
+  m_pLabelZune->setWordWrap(true);
+  m_pCheckBoxRunZune = new QCheckBox(this);
+  m_pCheckBoxRunZune->setObjectName("m_pCheckBoxRunZune");
+  layout->addWidget(m_pLabelZune);
+  layout->addWidget(m_pCheckBoxRunZune);
+  layout->addStretch(1);
+  Retranslate();
+  timer1_.setSingleShot(true);
+  timer2_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &CZuneDlg::OnTimer1Out);
+  connect(&timer2_, &QTimer::timeout, this, &CZuneDlg::OnTimer2Out);
+}
+
+void CZuneDlg::Retranslate() {
+  m_pLabelZune->setText(QCoreApplication::translate("ZuneDlgClass", "Files go to the Zune software's library."));
+  m_pCheckBoxRunZune->setText(QCoreApplication::translate("ZuneDlgClass", "Run Zune software when transfer finished"));
+}
+
+int CZuneDlg::WindowProc(int message, int w, QWidget*) {
+  switch (message) {
+    case msg::kDeviceReady:
+      return ready_ ? 1 : 0;
+    case msg::kEnablePage:
+      setEnabled(w != 0);
+      return 0;
+    case msg::kRecordResult: {
+      if (!m_pCheckBoxRunZune->isChecked()) return 129;
+      switch (vesk::Zune_Device::startZuneSoftware()) {
+        case vesk::Zune_Device::kZuneNotRegistered:
+          return -1;
+        case vesk::Zune_Device::kZuneStartFailed:
+          platform::Trace("can`t open zune software.");
+          return 0;
+        default:
+          if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setValue(0);
+          return 129;
+      }
+    }
+    case msg::kLanguageChanged:
+      Retranslate();
+      return 0;
+    case msg::kPageId:
+      return kPageZune;
+    case msg::kInitialise:
+      timer1_.start(kPollMs);
+      return 0;
+    case msg::kActivate:
+      active_ = w != 0;
+      if (active_) ShowStatus(ready_ ? 116 : 119);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void CZuneDlg::OnTimer1Out() {
+  timer1_.stop();
+  if (device_->status() == vesk::kStatusPresent) {
+    ApplySameNamePolicy();
+    ready_ = true;
+    SendToPeer(msg::kDeviceReady, 1);
+    if (active_) ShowStatus(116);
+    return;
+  }
+  SendToPeer(msg::kDeviceReady, 0);
+  ready_ = false;
+  shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", shell::AppText(119));
+  OnTimer2Out();
+}
+
+void CZuneDlg::OnTimer2Out() {
+  timer2_.stop();
+  if (device_->status() == vesk::kStatusPresent) {
+    ApplySameNamePolicy();
+    ready_ = true;
+    SendToPeer(msg::kDeviceReady, 1);
+    if (active_) ShowStatus(116);
+    return;
+  }
+  if (active_) CycleProgress();
+  ready_ = false;
+  timer2_.start(kPollMs);
+}

@@ -1,0 +1,90 @@
+// The PSP, iPod and Zune pages: each watches its device, reports readiness
+// to the main dialog (1126) and does its after-transfer step (1131).
+#pragma once
+
+#include <QTimer>
+#include <memory>
+
+#include "transfer/workbench/device_page_base.h"
+
+class QCheckBox;
+class QComboBox;
+class QThreadEx;
+class QBasic_ListCtrl;
+
+class CPspDlg : public CDeviceDlg {
+  Q_OBJECT
+ public:
+  CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId);
+  ~CPspDlg() override;
+  int WindowProc(int message, int w, QWidget* widget) override;
+
+ public slots:
+  void On_moveThreadProc(QThreadEx* pThreadEx);
+  void OnTimer1();
+  void on_m_pComboBoxPspDevice_activated(int index);
+
+ private:
+  void StartDetection();
+  void Found();
+  void NotFound();
+  void RefreshSpace();
+  int DeleteFiles(QBasic_ListCtrl* list);
+  void Retranslate();
+  vesk::Psp_Device* psp_;
+  std::unique_ptr<QThreadEx> thread_;
+  QTimer timer_;
+  QComboBox* m_pComboBoxPspDevice = nullptr;
+  QLabel* m_pLabelDrive = nullptr;
+  QLabel* m_pLabelTransferCaption = nullptr;
+  QLabel* m_pLabelFreeCaption = nullptr;
+  QLabel* m_pLabelTotalCaption = nullptr;
+  QLabel* m_pLabelTransferSize = nullptr;
+  QLabel* m_pLabelFreeSize = nullptr;
+  QLabel* m_pLabelTotalSize = nullptr;
+};
+
+class CIpodDlg : public CDeviceDlg {
+  Q_OBJECT
+ public:
+  CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId);
+  ~CIpodDlg() override;
+  int WindowProc(int message, int w, QWidget* widget) override;
+
+ public slots:
+  void On_startITunesThreadProc(QThreadEx* pThreadEx);
+  void OnTimeout();
+  void OnTimeout2();
+
+ private:
+  enum class Start { Running, Failed, Succeeded };
+  void StartITunes();
+  void Retranslate();
+  vesk::Ipod_Device* ipod_;
+  bool firstAttempt_ = true;
+  bool started_ = false;
+  Start start_ = Start::Running;
+  QTimer timer1_;
+  QTimer timer2_;
+  std::unique_ptr<QThreadEx> thread_;
+  QLabel* m_pLabelITunes = nullptr;
+  QLabel* m_pLabelITunesVersion = nullptr;
+};
+
+class CZuneDlg : public CDeviceDlg {
+  Q_OBJECT
+ public:
+  CZuneDlg(vesk::Zune_Device* device, QWidget* parent, int pageId);
+  int WindowProc(int message, int w, QWidget* widget) override;
+
+ public slots:
+  void OnTimer1Out();
+  void OnTimer2Out();
+
+ private:
+  void Retranslate();
+  QTimer timer1_;
+  QTimer timer2_;
+  QLabel* m_pLabelZune = nullptr;
+  QCheckBox* m_pCheckBoxRunZune = nullptr;
+};

@@ -1,0 +1,213 @@
+#include "transfer/workbench/file_list_helper.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <unordered_set>
+
+#include "platform/files.h"
+#include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/file_entry.h"
+#include "transfer/engine/progress_bar.h"
+#include "transfer/engine/size_text.h"
+#include "transfer/shell/app_text.h"
+#include "transfer/workbench/context_link.h"
+
+namespace {
+
+QString HeaderText(int id) { return shell::AppText(id); }
+
+void SetHeaders(QBasic_ListCtrl* list, const QStringList& labels, const std::vector<int>& widths) {
+  list->setColumnCount(labels.size());
+  list->setHorizontalHeaderLabels(labels);
+  for (int col = 0; col < static_cast<int>(widths.size()); ++col) list->setColumnWidth(col, widths[col]);
+}
+
+void SwapTexts(QBasic_ListCtrl* list, int a, int b) {
+  for (int col = 1; col <= 3 && col < list->columnCount(); ++col) {
+    QTableWidgetItem* first = list->CellAt(a, col);
+    QTableWidgetItem* second = list->CellAt(b, col);
+    if (first == nullptr || second == nullptr) continue;
+    const QString text = first->text();
+    first->setText(second->text());
+    second->setText(text);
+  }
+}
+
+}  // namespace
+
+std::string FileSizeTextOf(const std::string& path) { return vesk::fileSizeTextOf(path); }
+
+void CycleProgress() {
+  vesk::ProgressBar* progress = workbench::ProgressChannel();
+  if (progress == nullptr) return;
+  int value = progress->value();
+  if (value == 99)
+    value = 0;
+  else if (value == 95)
+    value = 99;
+  progress->setPosition(value);
+}
+
+void CFileListHelper::SetupSourceHeader(QBasic_ListCtrl* list) {
+  if (list->columnCount() != 0) return;
+  SetHeaders(list, {HeaderText(103), HeaderText(104), HeaderText(105)}, {100, 55, 170});
+}
+
+void CFileListHelper::SetupDestHeader(QBasic_ListCtrl* list) {
+  if (list->columnCount() == 4) return;
+  SetHeaders(list, {"  ", "  ", HeaderText(104), HeaderText(105)}, {15, 100, 55, 170});
+  list->horizontalHeaderItem(1)->setText(HeaderText(103));
+}
+
+void CFileListHelper::FitColumns(QBasic_ListCtrl* list) {
+  if (list->rowCount() != 0 || list->columnCount() == 0) return;
+  const int width = list->geometry().right() / list->columnCount();
+  for (int col = 0; col < list->columnCount(); ++col) list->setColumnWidth(col, width);
+}
+
+void CFileListHelper::InsertSourceRow(QBasic_ListCtrl* list, const std::string& path, int row) {
+  list->InsertItem(row, platform::FileNamePart(path));
+  SetCellText(list, row, 1, FileSizeTextOf(path));
+  SetCellText(list, row, 2, platform::DirectoryPart(path));
+}
+
+void CFileListHelper::AppendSourceRow(QBasic_ListCtrl* list, const std::string& path) {
+  InsertSourceRow(list, path, list->rowCount());
+}
+
+void CFileListHelper::InsertQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry, int row) {
+  if (entry == nullptr) return;
+  list->InsertItem(row, "  ");
+  SetCellText(list, row, 1, platform::FileNamePart(entry->targetName));
+  SetCellText(list, row, 2, FileSizeTextOf(entry->sourcePath));
+  SetCellText(list, row, 3, platform::DirectoryPart(entry->targetName));
+  list->SetRowState(row, kQueued);
+}
+
+void CFileListHelper::AddQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry) {
+  InsertQueuedRow(list, entry, QueuedInsertPoint(list));
+}
+
+void CFileListHelper::RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, const std::string& target) {
+  SetupDestHeader(list);
+  RemoveQueuedRows(list);
+  if (model == nullptr || model->sourceDevice() == nullptr) return;
+  std::list<FileEntry> run;
+  model->sourceDevice()->runList(run, target);
+  // The insert point is found once; the rows then follow each other.
+  int row = QueuedInsertPoint(list);
+  for (const FileEntry& entry : run) InsertQueuedRow(list, &entry, row++);
+}
+
+void CFileListHelper::RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model) {
+  SetupDestHeader(list);
+  RemoveOnDeviceRows(list);
+  if (model == nullptr || model->targetDevice() == nullptr) return;
+  std::vector<std::string> names;
+  model->targetDevice()->listExisting(names);
+  std::unordered_set<std::string> shown;
+  for (const std::string& name : names) {
+    if (!shown.insert(name).second) continue;
+    const int row = list->rowCount();
+    list->InsertItem(row, "  ");
+    SetCellText(list, row, 1, platform::FileNamePart(name));
+    SetCellText(list, row, 2, FileSizeTextOf(name));
+    SetCellText(list, row, 3, platform::DirectoryPart(name));
+    list->SetRowState(row, kOnDevice);
+  }
+}
+
+int CFileListHelper::QueuedInsertPoint(QBasic_ListCtrl* list) {
+  for (int row = 0; row < list->rowCount(); ++row)
+    if (list->RowState(row) == kOnDevice) return row;
+  return 0;
+}
+
+bool CFileListHelper::HasOnDevicePath(QBasic_ListCtrl* list, const std::string& path) {
+  for (int row = 0; row < list->rowCount(); ++row)
+    if (list->RowState(row) == kOnDevice && DestRowPath(list, row) == path) return true;
+  return false;
+}
+
+void CFileListHelper::InsertOnDeviceRow(QBasic_ListCtrl* list, const std::string& path, int row) {
+  if (HasOnDevicePath(list, path)) return;
+  list->InsertItem(row, "  ");
+  SetCellText(list, row, 1, platform::FileNamePart(path));
+  SetCellText(list, row, 2, FileSizeTextOf(path));
+  SetCellText(list, row, 3, platform::DirectoryPart(path));
+  list->SetRowState(row, kOnDevice);
+}
+
+void CFileListHelper::AppendOnDeviceRow(QBasic_ListCtrl* list, const std::string& path) {
+  InsertOnDeviceRow(list, path, list->rowCount());
+}
+
+void CFileListHelper::RemoveOnDeviceRows(QBasic_ListCtrl* list) {
+  for (int row = list->rowCount() - 1; row >= 0; --row) {
+    const int state = list->RowState(row);
+    if (state == -1 || state == kOnDevice) list->removeRow(row);
+  }
+}
+
+void CFileListHelper::RemoveQueuedRows(QBasic_ListCtrl* list) {
+  for (int row = list->rowCount() - 1; row >= 0; --row) {
+    const int state = list->RowState(row);
+    if (state == -1 || state == kQueued) list->removeRow(row);
+  }
+}
+
+void CFileListHelper::SelectedRows(std::vector<int>& rows, QBasic_ListCtrl* list) {
+  rows.clear();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    const QTableWidgetItem* cell = list->item(row, 0);
+    if (cell != nullptr && cell->isSelected()) rows.push_back(row);
+  }
+}
+
+void CFileListHelper::SelectedRowsInState(std::vector<int>& rows, QBasic_ListCtrl* list, int state) {
+  SelectedRows(rows, list);
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [&](int row) { return list->RowState(row) != state; }),
+             rows.end());
+}
+
+void CFileListHelper::PathsInState(std::vector<std::string>& paths, QBasic_ListCtrl* list, int state) {
+  paths.clear();
+  for (int row = 0; row < list->rowCount(); ++row)
+    if (list->RowState(row) == state) paths.push_back(DestRowPath(list, row));
+}
+
+bool CFileListHelper::MoveRowUp(QBasic_ListCtrl* list, int row) {
+  if (row <= 0 || row >= list->rowCount() || list->item(row, 0) == nullptr) return false;
+  if (list->RowState(row - 1) != list->RowState(row)) return false;
+  SwapTexts(list, row - 1, row);
+  return true;
+}
+
+bool CFileListHelper::MoveRowDown(QBasic_ListCtrl* list, int row) {
+  if (row < 0 || row >= list->rowCount() - 1 || list->item(row, 0) == nullptr) return false;
+  if (list->RowState(row + 1) != list->RowState(row)) return false;
+  SwapTexts(list, row, row + 1);
+  return true;
+}
+
+std::string CFileListHelper::SourceRowPath(QBasic_ListCtrl* list, int row) {
+  return CellText(list, row, 2) + CellText(list, row, 0);
+}
+
+std::string CFileListHelper::DestRowPath(QBasic_ListCtrl* list, int row) {
+  return CellText(list, row, 3) + CellText(list, row, 1);
+}
+
+std::string CFileListHelper::CellText(QBasic_ListCtrl* list, int row, int col) {
+  const QTableWidgetItem* cell = list->item(row, col);
+  return cell == nullptr ? std::string() : cell->text().toLocal8Bit().toStdString();
+}
+
+void CFileListHelper::SetCellText(QBasic_ListCtrl* list, int row, int col, const std::string& text) {
+  if (QTableWidgetItem* cell = list->CellAt(row, col)) cell->setText(QString::fromLocal8Bit(text.c_str()));
+}

@@ -1,0 +1,69 @@
+// List operations shared by the main dialog, the completion dialog and the
+// device pages: headers, rows made from file paths, row states (0 queued,
+// 1 on the device), selections and row moves. Stateless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QBasic_ListCtrl;
+class DeviceModel;
+struct FileEntry;
+
+class CFileListHelper {
+ public:
+  static constexpr int kQueued = 0;
+  static constexpr int kOnDevice = 1;
+
+  // Source layout: Name, Size, Path (100, 55, 170), when the list has no columns.
+  void SetupSourceHeader(QBasic_ListCtrl* list);
+  // Destination layout: two blanks, Name, Size, Path (15, 100, 55, 170),
+  // unless the list already has four columns.
+  void SetupDestHeader(QBasic_ListCtrl* list);
+  // Spreads the columns evenly over the list's width while it has no rows.
+  void FitColumns(QBasic_ListCtrl* list);
+
+  void InsertSourceRow(QBasic_ListCtrl* list, const std::string& path, int row);
+  void AppendSourceRow(QBasic_ListCtrl* list, const std::string& path);
+
+  // A queued (state 0) destination row for the entry: its target name's file
+  // name, the size of its source and the target name's folder.
+  void InsertQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry, int row);
+  int QueuedInsertPoint(QBasic_ListCtrl* list);
+  void AddQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry);
+  // Queued rows from the source's run list of target, in list order.
+  void RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, const std::string& target);
+  // On-device rows from what the model's current target already holds.
+  void RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model);
+
+  bool HasOnDevicePath(QBasic_ListCtrl* list, const std::string& path);
+  void InsertOnDeviceRow(QBasic_ListCtrl* list, const std::string& path, int row);
+  void AppendOnDeviceRow(QBasic_ListCtrl* list, const std::string& path);
+  void RemoveOnDeviceRows(QBasic_ListCtrl* list);
+  void RemoveQueuedRows(QBasic_ListCtrl* list);
+
+  void SelectedRows(std::vector<int>& rows, QBasic_ListCtrl* list);
+  void SelectedRowsInState(std::vector<int>& rows, QBasic_ListCtrl* list, int state);
+  void PathsInState(std::vector<std::string>& paths, QBasic_ListCtrl* list, int state);
+
+  // Exchange the texts of columns 1 to 3 with the neighbouring row; the
+  // state cells stay. Rows in another state than the moved one are never
+  // touched, so a queued row is never exchanged with an on-device row.
+  // True when texts were exchanged.
+  bool MoveRowUp(QBasic_ListCtrl* list, int row);
+  bool MoveRowDown(QBasic_ListCtrl* list, int row);
+
+  // Full path of a source row (Path + Name) and of a destination row.
+  std::string SourceRowPath(QBasic_ListCtrl* list, int row);
+  std::string DestRowPath(QBasic_ListCtrl* list, int row);
+
+  // Cell text (empty for a missing cell) and setting it (creating the cell).
+  std::string CellText(QBasic_ListCtrl* list, int row, int col);
+  void SetCellText(QBasic_ListCtrl* list, int row, int col, const std::string& text);
+};
+
+// Size text of a file as the lists show it ("1.5 KB", "4.76 MB").
+// The progress value cycled for a page's busy indication: 99 becomes 0, 95
+// becomes 99, other values stay (written back through the progress channel).
+void CycleProgress();
+std::string FileSizeTextOf(const std::string& path);

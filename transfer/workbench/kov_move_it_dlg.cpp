@@ -1,0 +1,803 @@
+#include "transfer/workbench/kov_move_it_dlg.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <list>
+
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/file_entry.h"
+#include "transfer/shell/app_text.h"
+#include "transfer/shell/control_styles.h"
+#include "transfer/shell/kov_main_widget.h"
+#include "transfer/shell/message_box.h"
+#include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/workbench/context_link.h"
+#include "transfer/workbench/done_dlg.h"
+#include "transfer/workbench/file_list_helper.h"
+#include "transfer/workbench/thread_ex.h"
+#include "transfer/workbench/views.h"
+
+namespace {
+
+CkovMoveItDlg* g_mainDialog = nullptr;
+
+// How often a long run lets the window repaint and take a Cancel click.
+constexpr int kEventPumpMs = 30;
+
+QString Text(int id) { return shell::AppText(id); }
+
+QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+
+QString Tr(const char* text) { return QCoreApplication::translate("kovMoveItDlgClass", text); }
+
+// The entry of the source that stands for path on target (a file may be
+// meant for several targets, so the target is part of the lookup).
+FileEntry* EntryBySource(DeviceModel* model, const std::string& path, const std::string& target) {
+  if (model == nullptr || model->sourceDevice() == nullptr) return nullptr;
+  for (FileEntry& entry : model->sourceDevice()->entries())
+    if (entry.sourcePath == path && entry.targetKey == target) return &entry;
+  return nullptr;
+}
+
+FileEntry* EntryByTargetName(DeviceModel* model, const std::string& name, const std::string& target) {
+  if (model == nullptr || model->sourceDevice() == nullptr) return nullptr;
+  for (FileEntry& entry : model->sourceDevice()->entries())
+    if (entry.targetName == name && entry.targetKey == target) return &entry;
+  return nullptr;
+}
+
+// The completion dialog reads the run's files from the model.
+class ModelFiles : public DoneFileSource {
+ public:
+  std::vector<DoneFile> RunFiles(const std::string& target) override {
+    std::vector<DoneFile> files;
+    DeviceModel* model = workbench::Model();
+    if (model == nullptr || model->sourceDevice() == nullptr) return files;
+    std::list<FileEntry> run;
+    model->sourceDevice()->runList(run, target);
+    for (const FileEntry& entry : run) files.push_back({entry.sourcePath, entry.resultOk, entry.resultText});
+    return files;
+  }
+  int EntryCount(const std::string& target) override {
+    DeviceModel* model = workbench::Model();
+    if (model == nullptr || model->sourceDevice() == nullptr) return 0;
+    std::list<FileEntry> entries;
+    model->sourceDevice()->entriesForTarget(entries, target);
+    return static_cast<int>(entries.size());
+  }
+};
+
+void SetupFileList(QBasic_ListCtrl* list) {
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setShowGrid(false);
+  list->verticalHeader()->setVisible(false);
+  list->horizontalHeader()->setHighlightSections(false);
+  list->horizontalHeader()->setStretchLastSection(true);
+  list->setWordWrap(false);
+  list->setTextElideMode(Qt::ElideMiddle);
+}
+
+}  // namespace
+
+CkovMoveItDlg* CkovMoveItDlg::Instance() { return g_mainDialog; }
+
+CkovMoveItDlg::CkovMoveItDlg() : QBasicDialog(nullptr) {
+  g_mainDialog = this;
+  shell::LoadControlStyles();
+  shell::LoadApplicationStyleSheet();
+
+  m_frame = new QKovMainWidget();
+  m_frame->ApplyTitleStyles();
+  m_frame->hide();
+  BuildForm();
+  m_frame->SetClient(this);
+  m_frame->show();
+  m_frame->SetTitleHeight(35);
+
+  while (m_pTabSrcList->count() > 0) m_pTabSrcList->removeTab(0);
+  while (m_pTabDeviceList->count() > 0) m_pTabDeviceList->removeTab(0);
+  SetupLists();
+  m_pButtonOk->setIcon(QIcon(":Resources/start.png"));
+  m_pButtonOk->setIconSize(QSize(30, 26));
+  setWindowTitle("Ambrosk");
+  CFileListHelper().SetupDestHeader(m_pListDest);
+  shell::ApplyControlStyle(m_pButtonToLeft, "ButtonLeft");
+  shell::ApplyControlStyle(m_pButtonToright, "ButtonRight");
+  shell::ApplyControlStyle(m_pButtonUp, "ButtonUP");
+  shell::ApplyControlStyle(m_pButtonDown, "ButtonDown");
+  shell::ApplyControlStyle(m_pButtonRemove, "ButtonRemove");
+
+  connect(m_frame, &QKovMainWidget::emit_ButClose_clicked, this, &CkovMoveItDlg::on_m_pButClose_clicked);
+  connect(m_frame, &QKovMainWidget::emit_ButMin_clicked, this, &CkovMoveItDlg::on_m_pButMin_clicked);
+  connect(m_frame, &QKovMainWidget::emit_ButHelp_clicked, this, &CkovMoveItDlg::on_m_pButHelp_clicked);
+  connect(m_frame, &QKovMainWidget::emit_ButSetting_clicked, this, &CkovMoveItDlg::on_m_pButSetting_clicked);
+}
+
+CkovMoveItDlg::~CkovMoveItDlg() {
+  // The worker is joined before anything it could reach goes away.
+  m_thread.reset();
+  if (!released_) ReleaseModel();
+  if (g_mainDialog == this) g_mainDialog = nullptr;
+}
+
+void CkovMoveItDlg::BuildForm() {
+  setObjectName("kovMoveItDlgClass");
+  resize(792, 521);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(11, 11, 11, 11);
+  grid->setSpacing(6);
+
+  // Left column: the source files.
+  auto* left = new QVBoxLayout();
+  left->setSpacing(0);
+  m_pTabSrcList = new QTabWidget(this);
+  m_pTabSrcList->setObjectName("m_pTabSrcList");
+  m_pTabSrcList->setMaximumHeight(22);
+  left->addWidget(m_pTabSrcList);
+  m_pListSrc = new QBasic_ListCtrl(this);
+  m_pListSrc->setObjectName("m_pListSrc");
+  left->addWidget(m_pListSrc, 1);
+  left->addSpacing(6);
+  // The source device's page sits under the source list, level with the
+  // target's page under the destination list.
+  m_pSourceWorkWidget = new QWidget(this);
+  m_pSourceWorkWidget->setObjectName("m_pSourceWorkWidget");
+  m_pSourceWorkWidget->setMinimumHeight(64);
+  auto* sourcePages = new QGridLayout(m_pSourceWorkWidget);
+  sourcePages->setContentsMargins(0, 0, 0, 0);
+  left->addWidget(m_pSourceWorkWidget);
+  grid->addLayout(left, 0, 0, 2, 1);
+
+  // Middle: queue and unqueue.
+  auto* middle = new QVBoxLayout();
+  middle->addStretch(1);
+  m_pButtonToright = new QPushButton(this);
+  m_pButtonToright->setObjectName("m_pButtonToright");
+  m_pButtonToright->setMinimumSize(48, 23);
+  m_pButtonToright->setToolTip(Tr("Queue the selected files"));
+  middle->addWidget(m_pButtonToright);
+  middle->addSpacing(10);
+  m_pButtonToLeft = new QPushButton(this);
+  m_pButtonToLeft->setObjectName("m_pButtonToLeft");
+  m_pButtonToLeft->setMinimumSize(48, 23);
+  m_pButtonToLeft->setToolTip(Tr("Take the selected files off the queue"));
+  middle->addWidget(m_pButtonToLeft);
+  middle->addStretch(1);
+  grid->addLayout(middle, 0, 1, 2, 1);
+
+  // Right: the targets, their lists and the device page.
+  auto* right = new QVBoxLayout();
+  right->setSpacing(0);
+  m_pTabDeviceList = new QTabWidget(this);
+  m_pTabDeviceList->setObjectName("m_pTabDeviceList");
+  m_pTabDeviceList->setMaximumHeight(22);
+  right->addWidget(m_pTabDeviceList);
+  auto* destRow = new QHBoxLayout();
+  destRow->setSpacing(6);
+  m_pListDest = new QBasic_ListCtrl(this);
+  m_pListDest->setObjectName("m_pListDest");
+  m_pListDest->setMinimumHeight(260);
+  destRow->addWidget(m_pListDest, 1);
+  auto* moves = new QVBoxLayout();
+  moves->setSpacing(6);
+  m_pButtonUp = new QPushButton(this);
+  m_pButtonUp->setObjectName("m_pButtonUp");
+  m_pButtonUp->setMinimumSize(38, 28);
+  m_pButtonUp->setToolTip(Tr("Move up"));
+  m_pButtonDown = new QPushButton(this);
+  m_pButtonDown->setObjectName("m_pButtonDown");
+  m_pButtonDown->setMinimumSize(38, 28);
+  m_pButtonDown->setToolTip(Tr("Move down"));
+  m_pButtonRemove = new QPushButton(this);
+  m_pButtonRemove->setObjectName("m_pButtonRemove");
+  m_pButtonRemove->setMinimumSize(38, 28);
+  m_pButtonRemove->setToolTip(Tr("Remove"));
+  moves->addWidget(m_pButtonUp);
+  moves->addWidget(m_pButtonDown);
+  moves->addWidget(m_pButtonRemove);
+  moves->addStretch(1);
+  destRow->addLayout(moves);
+  right->addLayout(destRow, 1);
+  right->addSpacing(6);
+  m_pWorkWidget = new QWidget(this);
+  m_pWorkWidget->setObjectName("m_pWorkWidget");
+  m_pWorkWidget->setMinimumHeight(64);
+  auto* pages = new QGridLayout(m_pWorkWidget);
+  pages->setContentsMargins(0, 0, 0, 0);
+  right->addWidget(m_pWorkWidget);
+  grid->addLayout(right, 0, 2, 2, 1);
+  grid->setColumnStretch(0, 40);
+  grid->setColumnStretch(2, 60);
+
+  m_pProgressBar = new QProgressBar(this);
+  m_pProgressBar->setObjectName("m_pProgressBar");
+  m_pProgressBar->setFormat(QString());
+  m_pProgressBar->setTextVisible(false);
+  m_pProgressBar->setValue(0);
+  grid->addWidget(m_pProgressBar, 2, 0, 1, 3);
+
+  auto* bottom = new QHBoxLayout();
+  m_pStatus = new QLabel(this);
+  m_pStatus->setObjectName("m_pStatus");
+  m_pStatus->setMinimumHeight(23);
+  m_pStatus->setMinimumWidth(1);
+  m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  bottom->addWidget(m_pStatus, 1);
+  m_pButtonOk = new QPushButton(this);
+  m_pButtonOk->setObjectName("m_pButtonOk");
+  m_pButtonOk->setMinimumSize(150, 32);
+  bottom->addWidget(m_pButtonOk);
+  m_pButtonStop = new QPushButton(this);
+  m_pButtonStop->setObjectName("m_pButtonStop");
+  m_pButtonStop->setMinimumSize(150, 32);
+  bottom->addWidget(m_pButtonStop);
+  grid->addLayout(bottom, 3, 0, 1, 3);
+
+  RetranslateForm();
+  connect(m_pListSrc, &QTableWidget::itemClicked, this, &CkovMoveItDlg::on_m_pListSrc_itemClicked);
+  connect(m_pListDest, &QTableWidget::itemClicked, this, &CkovMoveItDlg::on_m_pListDest_itemClicked);
+  connect(m_pTabDeviceList, &QTabWidget::currentChanged, this, &CkovMoveItDlg::on_m_pTabDeviceList_currentChanged);
+  connect(m_pButtonToLeft, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonToLeft_clicked);
+  connect(m_pButtonRemove, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonRemove_clicked);
+  connect(m_pButtonDown, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonDown_clicked);
+  connect(m_pButtonUp, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonUp_clicked);
+  connect(m_pButtonStop, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonStop_clicked);
+  connect(m_pButtonToright, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonToright_clicked);
+  connect(m_pButtonOk, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonOk_clicked);
+}
+
+void CkovMoveItDlg::RetranslateForm() {
+  m_pButtonOk->setText(Tr("Transfer"));
+  m_pButtonStop->setText(Tr("Cancel"));
+}
+
+void CkovMoveItDlg::SetupLists() {
+  SetupFileList(m_pListSrc);
+  SetupFileList(m_pListDest);
+  CFileListHelper().SetupSourceHeader(m_pListSrc);
+}
+
+void CkovMoveItDlg::ApplyStyles() {
+  shell::ApplyControlStyle(m_pTabSrcList, "TabSource");
+  shell::ApplyControlStyle(m_pTabDeviceList, "TabProduct");
+  shell::ApplyControlStyle(m_pButtonOk, "TransferButton");
+}
+
+void CkovMoveItDlg::Initialise() {
+  ApplyStyles();
+  QLabel* caption = m_frame->TitleLabel();
+  caption->setText("Ambrosk");
+  caption->setStyleSheet("QLabel{color:white;}");
+  setWindowTitle("Ambrosk");
+  m_frame->setWindowTitle("Ambrosk");
+
+  m_pButtonStop->hide();
+  m_pListDest->Icons().clear();
+  m_pListDest->Icons() << QIcon(":Resources/transfer_pos1.png") << QIcon(":Resources/transfer_pos2.png");
+  m_pTabSrcList->addTab(new QWidget(), Text(106));
+  m_pTabSrcList->setCurrentIndex(0);
+
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr) return;
+  std::vector<std::string> names;
+  model->targetNames(names);
+  {
+    QSignalBlocker block(m_pTabDeviceList);
+    for (const std::string& name : names) {
+      m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
+      tabTargets_.push_back(name);
+    }
+    if (!names.empty()) m_pTabDeviceList->setCurrentIndex(0);
+  }
+
+  model->setSourceVisitor(std::make_unique<vesk::Source_Ui>());
+  model->setTargetVisitor(std::make_unique<vesk::Target_Ui>());
+  workbench::SetProgressChannel(std::make_unique<vesk::ProgressBar_Ui>(this));
+  workbench::SetStatusChannel(std::make_unique<vesk::StatusBar_Ui>(this));
+  model->buildSourceIds();
+  model->buildTargetIds();
+
+  for (auto& page : m_sourcePages) page.second->show();
+  for (auto& page : m_targetPages) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+
+  SwitchCurrentTarget();
+  m_initialised = true;
+}
+
+// ---- pages and the current target -------------------------------------
+
+void CkovMoveItDlg::AddSourcePage(int id, QBasicWidget* page) {
+  static_cast<QGridLayout*>(m_pSourceWorkWidget->layout())->addWidget(page, 0, 0);
+  m_sourcePages[id] = page;
+}
+
+void CkovMoveItDlg::AddTargetPage(int id, QBasicWidget* page) {
+  static_cast<QGridLayout*>(m_pWorkWidget->layout())->addWidget(page, 0, 0);
+  m_targetPages[id] = page;
+}
+
+std::string CkovMoveItDlg::TabTargetName(int index) const {
+  if (index < 0 || index >= static_cast<int>(tabTargets_.size())) return std::string();
+  return tabTargets_[index];
+}
+
+std::string CkovMoveItDlg::CurrentTargetName() const { return TabTargetName(m_pTabDeviceList->currentIndex()); }
+
+QBasicWidget* CkovMoveItDlg::CurrentPage() {
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr) return nullptr;
+  int id = 0;
+  model->targetIdByName(id, CurrentTargetName());
+  auto found = m_targetPages.find(id);
+  return found == m_targetPages.end() ? nullptr : found->second;
+}
+
+int CkovMoveItDlg::SendToCurrentPage(int message, int w, QWidget* widget) {
+  QBasicWidget* page = CurrentPage();
+  return page == nullptr ? 0 : page->SendMessage(message, w, widget);
+}
+
+void CkovMoveItDlg::SendToAllPages(int message, int w) {
+  for (auto& page : m_sourcePages) page.second->SendMessage(message, w, nullptr);
+  SendToTargetPages(message, w);
+}
+
+void CkovMoveItDlg::SendToTargetPages(int message, int w) {
+  for (auto& page : m_targetPages) page.second->SendMessage(message, w, nullptr);
+}
+
+bool CkovMoveItDlg::SwitchCurrentTarget() {
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr || !model->selectTarget(CurrentTargetName())) return false;
+  FillSourceList();
+  QBasicWidget* current = CurrentPage();
+  for (auto& page : m_targetPages) page.second->setVisible(page.second == current);
+  RebuildQueuedRows();
+  RebuildOnDeviceRows();
+  ResetProgress();
+  return true;
+}
+
+void CkovMoveItDlg::FillSourceList() {
+  m_pListSrc->setRowCount(0);
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr || model->sourceDevice() == nullptr) return;
+  std::list<FileEntry> entries;
+  model->sourceDevice()->entriesForTarget(entries, CurrentTargetName());
+  CFileListHelper helper;
+  m_pListSrc->setUpdatesEnabled(false);
+  for (const FileEntry& entry : entries)
+    if (!entry.selected) helper.AppendSourceRow(m_pListSrc, entry.sourcePath);
+  m_pListSrc->setUpdatesEnabled(true);
+}
+
+void CkovMoveItDlg::RebuildQueuedRows() {
+  m_pListDest->setUpdatesEnabled(false);
+  CFileListHelper().RebuildQueued(m_pListDest, workbench::Model(), CurrentTargetName());
+  m_pListDest->setUpdatesEnabled(true);
+}
+
+void CkovMoveItDlg::RebuildOnDeviceRows() {
+  m_pListDest->setUpdatesEnabled(false);
+  CFileListHelper().RebuildOnDevice(m_pListDest, workbench::Model());
+  m_pListDest->setUpdatesEnabled(true);
+}
+
+void CkovMoveItDlg::ResetProgress() {
+  m_pProgressBar->setValue(0);
+  SendToTargetPages(msg::kActivate, 0);
+  SendToCurrentPage(msg::kActivate, 1);
+}
+
+// ---- messages and the status channel -----------------------------------
+
+int CkovMoveItDlg::WindowProc(int message, int w, QWidget* widget) {
+  switch (message) {
+    case msg::kDeviceReady:
+      if (w == 0 || (widget != nullptr && widget->isHidden())) return 0;
+      RebuildQueuedRows();
+      RebuildOnDeviceRows();
+      ResetProgress();
+      if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setPosition(0);
+      return 0;
+    case msg::kRecordResult: {
+      const int id = SendToCurrentPage(msg::kRecordResult, 0);
+      m_results.emplace(CurrentTargetName(), id);  // an existing entry is kept
+      return 0;
+    }
+    case msg::kStatusLine:
+      m_pStatus->setText(w == 0 ? m_statusText : Text(m_lastCode));
+      return 0;
+    case msg::kLanguageChanged:
+      LanguageChanged();
+      return 0;
+    case msg::kOneFileDone:
+      OneFileDone();
+      return 0;
+    case msg::kRunFinished:
+      Finish();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void CkovMoveItDlg::OnStatusText(const std::string& text) {
+  if (text == vesk::kEventChangeLanguage) {
+    LanguageChanged();
+  } else if (text == vesk::kEventChangeOverFlag) {
+    RebuildQueuedRows();
+  } else if (text == vesk::kEventOneFileDown) {
+    OneFileDone();
+  } else if (text == vesk::kEventRunEnded) {
+    WindowProc(msg::kRecordResult, 0, nullptr);
+  } else {
+    m_statusText = Local(text);
+    m_pStatus->setText(m_statusText);
+    KeepWindowAlive(true);  // once per file: the new name shows at once
+  }
+}
+
+int CkovMoveItDlg::OnStatusCode(int code) {
+  m_lastCode = code;
+  if (code == 10014)
+    SendToCurrentPage(msg::kConnectionLost, 0);
+  else
+    m_pStatus->setText(Text(code));
+  return 0;
+}
+
+// A file has arrived: its queued row becomes an on-device row. The row is
+// found by the entry's result, so a file the run passed over (unsupported
+// type, unreadable source) keeps its queued row.
+void CkovMoveItDlg::OneFileDone() {
+  SendToCurrentPage(msg::kQueueChanged, 0);
+  DeviceModel* model = workbench::Model();
+  CFileListHelper helper;
+  const std::string target = CurrentTargetName();
+  for (int row = 0; row < m_pListDest->rowCount(); ++row) {
+    if (m_pListDest->RowState(row) != CFileListHelper::kQueued) continue;
+    const std::string path = helper.DestRowPath(m_pListDest, row);
+    const FileEntry* entry = EntryByTargetName(model, path, target);
+    if (entry != nullptr && !entry->resultOk) continue;
+    m_pListDest->removeRow(row);
+    helper.AppendOnDeviceRow(m_pListDest, path);
+    break;
+  }
+  KeepWindowAlive();
+}
+
+void CkovMoveItDlg::LanguageChanged() {
+  RetranslateForm();
+  QString status;
+  shell::AppText(m_statusId, status);
+  if (status.contains("%s")) status = shell::FormatPrintf(status, {Local(m_statusArg)});
+  m_pStatus->setText(status);
+  SendToAllPages(msg::kLanguageChanged, 0);
+  if (m_pTabSrcList->count() > 0) m_pTabSrcList->setTabText(0, Text(106));
+  const QString name = QCoreApplication::translate("Application", "Name");
+  const QString size = QCoreApplication::translate("Application", "Size");
+  const QString path = QCoreApplication::translate("Application", "Path");
+  m_pListSrc->setHorizontalHeaderLabels({name, size, path});
+  m_pListDest->setHorizontalHeaderLabels({"  ", name, size, path});
+}
+
+// ---- progress channel ---------------------------------------------------
+
+static bool CancelRaised() {
+  DeviceModel* model = workbench::Model();
+  return model != nullptr && model->cancelRequested();
+}
+
+int CkovMoveItDlg::setRange(int min, int max) {
+  if (CancelRaised()) return 1;
+  m_rangeTag = 1138;
+  m_pProgressBar->setRange(min, max);
+  return 0;
+}
+
+int CkovMoveItDlg::setValue(int value) {
+  if (CancelRaised()) return 0;
+  m_pProgressBar->setValue(value);
+  return 0;
+}
+
+int CkovMoveItDlg::setPosition(int value) {
+  if (CancelRaised()) return 0;
+  m_pProgressBar->setValue(value);
+  KeepWindowAlive();
+  return value;
+}
+
+int CkovMoveItDlg::value() {
+  if (CancelRaised()) return 0;
+  return m_pProgressBar->value();
+}
+
+// One chunk has been copied: the bar advances by one step and the window
+// gets a chance to repaint and to take a Cancel click.
+int CkovMoveItDlg::step() {
+  if (CancelRaised()) return 0;
+  if (m_pProgressBar->value() < m_pProgressBar->maximum()) m_pProgressBar->setValue(m_pProgressBar->value() + 1);
+  m_lastStep = m_pProgressBar->value();
+  KeepWindowAlive();
+  return m_lastStep;
+}
+
+void CkovMoveItDlg::KeepWindowAlive(bool now) {
+  if (!running_) return;
+  if (!now && lastEventPump_.isValid() && lastEventPump_.elapsed() < kEventPumpMs) return;
+  lastEventPump_.start();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// ---- user actions ---------------------------------------------------------
+
+void CkovMoveItDlg::on_m_pTabDeviceList_selected(const QString&) {
+  if (m_initialised && !running_) SwitchCurrentTarget();
+}
+
+void CkovMoveItDlg::on_m_pTabDeviceList_currentChanged(int index) {
+  on_m_pTabDeviceList_selected(m_pTabDeviceList->tabText(index));
+}
+
+void CkovMoveItDlg::on_m_pListSrc_itemClicked(QTableWidgetItem*) {
+  DeviceModel* model = workbench::Model();
+  std::vector<int> rows;
+  CFileListHelper helper;
+  helper.SelectedRows(rows, m_pListSrc);
+  for (int row : rows)
+    if (FileEntry* entry = EntryBySource(model, helper.SourceRowPath(m_pListSrc, row), CurrentTargetName()))
+      entry->taskFlag = true;
+}
+
+void CkovMoveItDlg::on_m_pListDest_itemClicked(QTableWidgetItem*) {}
+
+void CkovMoveItDlg::on_m_pButtonToright_clicked() {
+  DeviceModel* model = workbench::Model();
+  CFileListHelper helper;
+  std::vector<int> rows;
+  helper.SelectedRows(rows, m_pListSrc);
+  if (rows.empty() || model == nullptr) return;
+  QBasicWidget* page = CurrentPage();
+  if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) return;
+  const std::string target = CurrentTargetName();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    FileEntry* entry = EntryBySource(model, helper.SourceRowPath(m_pListSrc, *it), target);
+    if (entry == nullptr || entry->selected) continue;
+    entry->selected = true;
+    helper.InsertQueuedRow(m_pListDest, entry, 0);
+    m_pListSrc->removeRow(*it);
+  }
+  SendToCurrentPage(msg::kQueueChanged, 0);
+  HandQueueOrderToModel();
+}
+
+void CkovMoveItDlg::Unqueue() {
+  DeviceModel* model = workbench::Model();
+  CFileListHelper helper;
+  std::vector<int> rows;
+  helper.SelectedRowsInState(rows, m_pListDest, CFileListHelper::kQueued);
+  if (rows.empty()) return;
+  const std::string target = CurrentTargetName();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (FileEntry* entry = EntryByTargetName(model, helper.DestRowPath(m_pListDest, *it), target)) {
+      entry->selected = false;
+      helper.InsertSourceRow(m_pListSrc, entry->sourcePath, 0);
+    }
+    m_pListDest->removeRow(*it);
+  }
+  SendToCurrentPage(msg::kQueueChanged, 0);
+  HandQueueOrderToModel();
+}
+
+void CkovMoveItDlg::on_m_pButtonToLeft_clicked() { Unqueue(); }
+
+void CkovMoveItDlg::on_m_pButtonRemove_clicked() {
+  Unqueue();
+  SendToCurrentPage(msg::kDeleteFiles, 0, m_pListDest);
+}
+
+void CkovMoveItDlg::on_m_pButtonUp_clicked() {
+  CFileListHelper helper;
+  std::vector<int> rows;
+  helper.SelectedRowsInState(rows, m_pListDest, CFileListHelper::kQueued);
+  for (int row : rows) {
+    if (!helper.MoveRowUp(m_pListDest, row)) continue;
+    m_pListDest->selectionModel()->select(m_pListDest->model()->index(row, 0),
+                                          QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    m_pListDest->selectionModel()->select(m_pListDest->model()->index(row - 1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  HandQueueOrderToModel();
+}
+
+void CkovMoveItDlg::on_m_pButtonDown_clicked() {
+  CFileListHelper helper;
+  std::vector<int> rows;
+  helper.SelectedRowsInState(rows, m_pListDest, CFileListHelper::kQueued);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (!helper.MoveRowDown(m_pListDest, *it)) continue;
+    m_pListDest->selectionModel()->select(m_pListDest->model()->index(*it, 0),
+                                          QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    m_pListDest->selectionModel()->select(m_pListDest->model()->index(*it + 1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  HandQueueOrderToModel();
+}
+
+void CkovMoveItDlg::HandQueueOrderToModel() {
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr || model->sourceDevice() == nullptr) return;
+  std::vector<std::string> paths;
+  CFileListHelper().PathsInState(paths, m_pListDest, CFileListHelper::kQueued);
+  model->sourceDevice()->reorder(paths);
+}
+
+// ---- transfer ---------------------------------------------------------------
+
+void CkovMoveItDlg::SetRunControlsEnabled(bool enabled) {
+  for (QWidget* widget : {static_cast<QWidget*>(m_pTabSrcList), static_cast<QWidget*>(m_pListSrc),
+                          static_cast<QWidget*>(m_pButtonToright), static_cast<QWidget*>(m_pButtonToLeft),
+                          static_cast<QWidget*>(m_pTabDeviceList), static_cast<QWidget*>(m_pListDest),
+                          static_cast<QWidget*>(m_pButtonUp), static_cast<QWidget*>(m_pButtonDown),
+                          static_cast<QWidget*>(m_pButtonRemove), static_cast<QWidget*>(m_pButtonOk),
+                          m_pWorkWidget, m_pSourceWorkWidget})
+    widget->setEnabled(enabled);
+}
+
+void CkovMoveItDlg::ToggleRunButtons(bool running) {
+  m_pButtonOk->setVisible(!running);
+  m_pButtonStop->setVisible(running);
+}
+
+void CkovMoveItDlg::on_m_pButtonOk_clicked() {
+  if (workbench::Model() == nullptr || running_ || runPending_ || released_) return;  // never run on a released context
+  SendToAllPages(msg::kEnablePage, 0);
+  SetRunControlsEnabled(false);
+  if (!m_thread) {
+    m_thread = std::make_unique<QThreadEx>();
+    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CkovMoveItDlg::On_moveThreadProc);
+  }
+  // A worker woken at the end of the last run may still be finishing.
+  if (m_thread->isRunning()) m_thread->wait();
+  stopRequested_ = false;
+  runPending_ = true;
+  m_thread->start();
+  ToggleRunButtons(true);
+}
+
+void CkovMoveItDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
+  runPending_ = false;
+  if (workbench::Model() != nullptr && !released_) {
+    running_ = true;
+    lastEventPump_.invalidate();
+    if (!stopRequested_) RunAllTargets();  // Cancel may come before the run begins
+    running_ = false;
+    Finish();
+  }
+  pThreadEx->WakeAll();
+  if (closePending_) on_m_pButClose_clicked();
+}
+
+void CkovMoveItDlg::ShowRunMessage(const QString& text) {
+  shell::ShowMessage(nullptr, shell::MessageKind::Information, "Ambrosk", text);
+}
+
+void CkovMoveItDlg::RunAllTargets() {
+  for (int index = 0; index < m_pTabDeviceList->count() && !stopRequested_; ++index) {
+    DeviceModel* model = workbench::Model();
+    if (model == nullptr) return;
+    {
+      QSignalBlocker block(m_pTabDeviceList);
+      m_pTabDeviceList->setCurrentIndex(index);
+    }
+    if (!SwitchCurrentTarget()) continue;
+    QBasicWidget* page = CurrentPage();
+    if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) continue;
+    const std::string target = CurrentTargetName();
+    if (page->SendMessage(msg::kDoesNotFit, 0, nullptr) != 0) {
+      const QString device = Local(model->targetDevice()->deviceName());
+      ShowRunMessage(shell::FormatPrintf(Text(127), {device, device}));
+      continue;
+    }
+    std::list<FileEntry> run;
+    model->sourceDevice()->runList(run, target);
+    if (run.empty()) {
+      ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
+      continue;
+    }
+    model->run();
+  }
+}
+
+void CkovMoveItDlg::Finish() {
+  SendToAllPages(msg::kEnablePage, 1);
+  SetRunControlsEnabled(true);
+  m_pStatus->setText(Text(131));
+  if (!m_results.empty() && workbench::Model() != nullptr) {
+    ModelFiles files;
+    CDoneDlg done(&m_results, &files, this);
+    shell::ExecModal(&done);
+  }
+  m_results.clear();
+  ToggleRunButtons(false);
+  m_pProgressBar->setValue(0);
+  if (DeviceModel* model = workbench::Model())
+    if (model->sourceDevice() != nullptr) model->sourceDevice()->removeTransferred();
+}
+
+// Stop during a run asks the run to end at its next chunk; otherwise it
+// releases the context (the state file keeps what is still queued).
+void CkovMoveItDlg::on_m_pButtonStop_clicked() {
+  if (running_ || runPending_) {
+    stopRequested_ = true;
+    if (DeviceModel* model = workbench::Model()) model->requestCancel();
+    return;
+  }
+  ReleaseModel();
+}
+
+void CkovMoveItDlg::ReleaseModel() {
+  if (released_) return;
+  released_ = true;
+  m_pListSrc->setRowCount(0);
+  m_pListDest->setRowCount(0);
+  for (auto& page : m_sourcePages) delete page.second;
+  for (auto& page : m_targetPages) delete page.second;
+  m_sourcePages.clear();
+  m_targetPages.clear();
+  workbench::ReleaseContext();
+  SetRunControlsEnabled(false);
+}
+
+// Close during a run cancels it and closes once it has ended.
+void CkovMoveItDlg::on_m_pButClose_clicked() {
+  if (running_ || runPending_) {
+    closePending_ = true;
+    on_m_pButtonStop_clicked();
+    return;
+  }
+  closePending_ = false;
+  ReleaseModel();
+  done(0);
+  m_frame->close();
+}
+
+void CkovMoveItDlg::on_m_pButMax_clicked() {}
+
+void CkovMoveItDlg::on_m_pButMin_clicked() {}
+
+void CkovMoveItDlg::on_m_pButHelp_clicked() {
+  RetranslateForm();
+  if (m_helpMenu == nullptr) {
+    m_helpMenu = new QMenu(this);
+    m_helpMenu->setObjectName("m_helpMenu");
+    connect(m_helpMenu->addAction(Tr("Tutorial")), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
+    connect(m_helpMenu->addAction(Tr("About...")), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
+  }
+  m_frame->PopupMenu(m_helpMenu);
+}
+
+void CkovMoveItDlg::on_m_pButSetting_clicked() {
+  if (running_ || runPending_ || m_pButtonOk->isHidden() || released_) return;
+  emit settingsRequested();
+}
+
+void CkovMoveItDlg::OnShutdownOrNot() { emit tutorialRequested(); }
+
+void CkovMoveItDlg::OnSwitchDisplayMode() { OnShutdownOrNot(); }
+
+void CkovMoveItDlg::OnOpenAboutDlg() { emit aboutRequested(); }
