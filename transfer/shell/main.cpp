@@ -4,10 +4,12 @@
 #include <QResource>
 
 #include "platform/paths.h"
+#include "transfer/shell/geometry_report.h"
 #include "transfer/shell/kov_move_it_app.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  shell::InstallGeometryReport();  // only when AMBRILL_TEST_GEOMETRY is set
   QString folder = QCoreApplication::applicationDirPath();
   if (!folder.endsWith('/')) folder += '/';
   QResource::registerResource(folder + "Ambrel.rcc");  // a missing bundle only loses the images
