@@ -1,0 +1,342 @@
+#include "platform/named_objects.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <new>
+
+#include "platform/win_error.h"
+
+namespace platform {
+
+namespace {
+
+void SetError(int* error, int value) {
+  if (error) *error = value;
+}
+
+void SleepMs(long ms) {
+  timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+// The small objects (mutex, event) start with a state word so that exactly
+// one process initialises the pthread objects, whoever created the name.
+enum : uint32_t { kUninitialised = 0, kInitialising = 1, kReady = 2 };
+
+// Claims initialisation (true: the caller initialises and then calls
+// MarkReady) or waits until another process has finished it. ok tells
+// whether the object is usable.
+bool ClaimInitialisation(uint32_t* state, bool* ok) {
+  auto* word = reinterpret_cast<std::atomic<uint32_t>*>(state);
+  for (int waited = 0; waited < 2000; ++waited) {
+    uint32_t expected = kUninitialised;
+    if (word->compare_exchange_strong(expected, kInitialising, std::memory_order_acq_rel)) {
+      *ok = true;
+      return true;
+    }
+    if (expected == kReady) {
+      *ok = true;
+      return false;
+    }
+    if (expected != kInitialising) break;  // not one of ours
+    SleepMs(1);
+  }
+  *ok = false;
+  return false;
+}
+
+void MarkReady(uint32_t* state) {
+  reinterpret_cast<std::atomic<uint32_t>*>(state)->store(kReady, std::memory_order_release);
+}
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Locks a robust mutex; a dead holder's mutex is made consistent. Holders
+// keep it for a short moment only, so a few polite retries come before
+// sleeping in the kernel.
+bool LockRobust(pthread_mutex_t* mutex, int* recovered) {
+  int rc = pthread_mutex_trylock(mutex);
+  for (int spin = 0; spin < 400 && rc == EBUSY; ++spin) {
+    CpuRelax();
+#ifdef __GLIBC__
+    // Watch the lock word (the owner's thread id, 0 when free) and try
+    // again only when it looks free, so that the holder's cache line is not
+    // pulled away from it on every round.
+    if (__atomic_load_n(&mutex->__data.__lock, __ATOMIC_RELAXED) != 0) continue;
+#endif
+    rc = pthread_mutex_trylock(mutex);
+  }
+  if (rc == EBUSY) rc = pthread_mutex_lock(mutex);
+  if (rc == EOWNERDEAD) {
+    pthread_mutex_consistent(mutex);
+    if (recovered) ++*recovered;
+    return true;
+  }
+  return rc == 0;
+}
+
+bool InitRobustMutex(pthread_mutex_t* mutex) {
+  pthread_mutexattr_t attr;
+  if (pthread_mutexattr_init(&attr) != 0) return false;
+  pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+  pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST);
+  int rc = pthread_mutex_init(mutex, &attr);
+  pthread_mutexattr_destroy(&attr);
+  return rc == 0;
+}
+
+}  // namespace
+
+std::string SharedObjectName(const std::string& name) {
+  if (name.empty()) return std::string();
+  std::string out = "/";
+  out.reserve(name.size() + 1);
+  for (char c : name) {
+    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                c == '-';
+    out += keep ? c : '_';
+  }
+  return out;
+}
+
+size_t SystemPageSize() {
+  long size = sysconf(_SC_PAGESIZE);
+  return size > 0 ? static_cast<size_t>(size) : 4096;
+}
+
+void LockPages(void* address, size_t size) {
+  if (address && size) (void)mlock(address, size);
+}
+
+// ---- SharedMapping ----
+
+SharedMapping::~SharedMapping() { Close(); }
+
+bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, int* error) {
+  Close();
+  if (existed) *existed = false;
+  SetError(error, kErrorSuccess);
+  if (size == 0) {
+    SetError(error, kErrorInvalidParameter);
+    return false;
+  }
+  if (name.empty()) {
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+      SetError(error, LastWin32Error());
+      return false;
+    }
+    data_ = static_cast<unsigned char*>(p);
+    size_ = size;
+    created_ = true;
+    return true;
+  }
+  std::string objectName = SharedObjectName(name);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = shm_open(objectName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      // Reserve the backing store now, so that touching a page later can
+      // never fail with SIGBUS when /dev/shm runs full.
+      int rc = ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : errno;
+      if (rc == 0) {
+        rc = posix_fallocate(fd, 0, static_cast<off_t>(size));
+        if (rc == EOPNOTSUPP || rc == EINVAL) rc = 0;
+      }
+      void* p = rc == 0 ? mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+      if (rc == 0 && p == MAP_FAILED) rc = errno;
+      close(fd);
+      if (rc != 0) {
+        shm_unlink(objectName.c_str());
+        SetError(error, Win32ErrorFromErrno(rc));
+        return false;
+      }
+      data_ = static_cast<unsigned char*>(p);
+      size_ = size;
+      created_ = true;
+      objectName_ = objectName;
+      return true;
+    }
+    if (errno != EEXIST) {
+      SetError(error, LastWin32Error());
+      return false;
+    }
+    fd = shm_open(objectName.c_str(), O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;  // removed meanwhile: try to create it again
+      SetError(error, LastWin32Error());
+      return false;
+    }
+    // The creator may not have sized it yet.
+    struct stat st {};
+    for (int waited = 0; waited < 500; ++waited) {
+      if (fstat(fd, &st) != 0 || st.st_size > 0) break;
+      SleepMs(1);
+    }
+    if (st.st_size <= 0) {
+      close(fd);
+      SetError(error, kErrorInvalidHandle);
+      return false;
+    }
+    void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    int rc = p == MAP_FAILED ? errno : 0;
+    close(fd);
+    if (rc != 0) {
+      SetError(error, Win32ErrorFromErrno(rc));
+      return false;
+    }
+    data_ = static_cast<unsigned char*>(p);
+    size_ = static_cast<size_t>(st.st_size);
+    created_ = false;
+    if (existed) *existed = true;
+    SetError(error, kErrorAlreadyExists);
+    return true;
+  }
+  SetError(error, kErrorAccessDenied);
+  return false;
+}
+
+void SharedMapping::Close() {
+  if (data_) munmap(data_, size_);
+  if (created_ && !objectName_.empty()) shm_unlink(objectName_.c_str());
+  data_ = nullptr;
+  size_ = 0;
+  created_ = false;
+  objectName_.clear();
+}
+
+// ---- NamedMutex ----
+
+struct NamedMutex::Shared {
+  uint32_t state;
+  uint32_t reserved;
+  pthread_mutex_t mutex;
+};
+
+NamedMutex::Shared* NamedMutex::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
+
+bool NamedMutex::Open(const std::string& name, int* error) {
+  Close();
+  if (!mapping_.Open(name, sizeof(Shared), nullptr, error)) return false;
+  bool ok = false;
+  if (mapping_.size() < sizeof(Shared)) {
+    ok = false;
+  } else if (ClaimInitialisation(&shared()->state, &ok)) {
+    ok = InitRobustMutex(&shared()->mutex);
+    MarkReady(&shared()->state);
+  }
+  if (!ok) {
+    mapping_.Close();
+    SetError(error, kErrorInvalidHandle);
+    return false;
+  }
+  SetError(error, kErrorSuccess);
+  return true;
+}
+
+void NamedMutex::Close() { mapping_.Close(); }
+
+bool NamedMutex::Lock() { return isOpen() && LockRobust(&shared()->mutex, &recovered_); }
+
+void NamedMutex::Unlock() {
+  if (isOpen()) pthread_mutex_unlock(&shared()->mutex);
+}
+
+// ---- NamedEvent ----
+
+struct NamedEvent::Shared {
+  uint32_t state;
+  uint32_t signalled;
+  pthread_mutex_t mutex;
+  pthread_cond_t cond;
+};
+
+NamedEvent::Shared* NamedEvent::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
+
+bool NamedEvent::Open(const std::string& name, int* error) {
+  Close();
+  if (!mapping_.Open(name, sizeof(Shared), nullptr, error)) return false;
+  bool ok = false;
+  if (mapping_.size() < sizeof(Shared)) {
+    ok = false;
+  } else if (ClaimInitialisation(&shared()->state, &ok)) {
+    Shared* s = shared();
+    s->signalled = 0;
+    ok = InitRobustMutex(&s->mutex);
+    pthread_condattr_t attr;
+    if (ok && pthread_condattr_init(&attr) == 0) {
+      pthread_condattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+      pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+      ok = pthread_cond_init(&s->cond, &attr) == 0;
+      pthread_condattr_destroy(&attr);
+    }
+    MarkReady(&s->state);
+  }
+  if (!ok) {
+    mapping_.Close();
+    SetError(error, kErrorInvalidHandle);
+    return false;
+  }
+  SetError(error, kErrorSuccess);
+  return true;
+}
+
+void NamedEvent::Close() { mapping_.Close(); }
+
+void NamedEvent::Set() {
+  if (!isOpen()) return;
+  Shared* s = shared();
+  // Setting a set event changes nothing: skip the mutex and the wake-up.
+  if (__atomic_load_n(&s->signalled, __ATOMIC_ACQUIRE) != 0) return;
+  if (!LockRobust(&s->mutex, nullptr)) return;
+  __atomic_store_n(&s->signalled, 1u, __ATOMIC_RELAXED);
+  pthread_cond_broadcast(&s->cond);
+  pthread_mutex_unlock(&s->mutex);
+}
+
+void NamedEvent::Reset() {
+  if (!isOpen()) return;
+  Shared* s = shared();
+  if (!LockRobust(&s->mutex, nullptr)) return;
+  __atomic_store_n(&s->signalled, 0u, __ATOMIC_RELAXED);
+  pthread_mutex_unlock(&s->mutex);
+}
+
+bool NamedEvent::Wait(uint32_t timeoutMs) {
+  if (!isOpen()) return false;
+  Shared* s = shared();
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += static_cast<time_t>(timeoutMs / 1000);
+  deadline.tv_nsec += static_cast<long>(timeoutMs % 1000) * 1000000L;
+  if (deadline.tv_nsec >= 1000000000L) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= 1000000000L;
+  }
+  if (!LockRobust(&s->mutex, nullptr)) return false;
+  bool signalled = __atomic_load_n(&s->signalled, __ATOMIC_RELAXED) != 0;
+  while (!signalled) {
+    int rc = timeoutMs == kInfiniteWait ? pthread_cond_wait(&s->cond, &s->mutex)
+                                        : pthread_cond_timedwait(&s->cond, &s->mutex, &deadline);
+    if (rc == EOWNERDEAD) {
+      pthread_mutex_consistent(&s->mutex);
+      rc = 0;
+    }
+    signalled = __atomic_load_n(&s->signalled, __ATOMIC_RELAXED) != 0;
+    if (rc != 0 && rc != EINTR) break;  // time-out or an unusable condition
+  }
+  pthread_mutex_unlock(&s->mutex);
+  return signalled;
+}
+
+}  // namespace platform

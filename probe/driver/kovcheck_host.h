@@ -1,0 +1,31 @@
+// kovcheck-host: creates a stream, runs Kovcheck from the same folder on it
+// and prints Kovcheck's records as JSON lines.
+//   kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kov {
+
+struct HostOptions {
+  int size = 65536;
+  std::string logDir;  // empty: no log file
+  std::vector<std::string> keywords;
+};
+
+// Parses the command line; false with a message in error on bad usage.
+bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+// Kovcheck's arguments after the program path: stream name, size, the
+// keywords, and with a log folder the keywords padded to five (with "-",
+// which is no keyword) and the folder as argument 8.
+bool KovcheckArguments(const std::string& streamName, const HostOptions& options, std::vector<std::string>& args,
+                       std::string& error);
+
+// A stream name no other run uses.
+std::string UniqueStreamName();
+
+int RunHost(int argc, const char* const* argv);
+
+}  // namespace kov

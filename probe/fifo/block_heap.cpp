@@ -1,0 +1,540 @@
+#include "probe/fifo/block_heap.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSizeRoot = 0;
+constexpr uint32_t kAddressRoot = 4;
+constexpr uint32_t kFreeBytes = 8;
+constexpr uint32_t kUsedBytes = 12;
+
+// Block header fields.
+constexpr uint32_t kSize = 0;
+constexpr uint32_t kLarger = 4;
+constexpr uint32_t kSmaller = 8;
+constexpr uint32_t kOwnOffset = 12;
+constexpr uint32_t kHigher = 16;
+constexpr uint32_t kLower = 20;
+constexpr uint32_t kNext = 24;
+constexpr uint32_t kPrevious = 28;
+
+// Smallest payload a split leaves behind.
+constexpr uint32_t kMinPayload = 8;
+
+}  // namespace
+
+BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base), lock_(lock) {
+  size_t usable = size > 0xFFFFFFF8u ? 0xFFFFFFF8u : size;
+  size_ = base ? static_cast<uint32_t>(usable & ~static_cast<size_t>(7)) : 0;
+  maxSteps_ = size_ / (kBlockHeaderSize + kMinPayload) + 2;
+}
+
+void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
+
+void BlockHeap::CheckBlock(uint32_t h) const {
+  if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) throw Corrupt();
+  uint32_t s = Read(h + kSize);
+  if (s < kMinPayload || (s & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize + s > size_) throw Corrupt();
+}
+
+uint32_t BlockHeap::Node(Tree tree, uint32_t link) const {
+  if (IsNull(link)) return 0;
+  if (tree == kSizeTree) {
+    CheckBlock(link);
+    return link;
+  }
+  uint32_t h = link - kOwnOffset;
+  CheckBlock(h);
+  if (Read(link) != h) throw Corrupt();
+  return link;
+}
+
+uint32_t BlockHeap::RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? kSizeRoot : kAddressRoot)); }
+
+void BlockHeap::SetRoot(Tree tree, uint32_t node) { Write(tree == kSizeTree ? kSizeRoot : kAddressRoot, node); }
+
+// Top-down splay: brings the node with the key, or the last node on its
+// search path (its neighbour in key order), to the root and returns it. Both
+// trees keep the key at +0, the larger child at +4 and the smaller at +8 of
+// the node (an address node is its block header + 12).
+uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
+  uint32_t holdLarger = 0, holdSmaller = 0;  // the temporary header's children
+  uint32_t leftMax = 0, rightMin = 0;        // 0 = the temporary header
+  auto setLarger = [&](uint32_t node, uint32_t value) {
+    if (node) Write(node + kLarger, value); else holdLarger = value;
+  };
+  auto setSmaller = [&](uint32_t node, uint32_t value) {
+    if (node) Write(node + kSmaller, value); else holdSmaller = value;
+  };
+  uint32_t t = root;
+  for (uint32_t steps = 0;; ++steps) {
+    if (steps > maxSteps_) throw Corrupt();  // a cycle or a damaged tree
+    uint32_t k = Key(t);
+    if (key < k) {
+      uint32_t c = Node(tree, Smaller(t));
+      if (!c) break;
+      if (key < Key(c)) {
+        Write(t + kSmaller, Larger(c));
+        Write(c + kLarger, t);
+        t = c;
+        c = Node(tree, Smaller(t));
+        if (!c) break;
+      }
+      setSmaller(rightMin, t);
+      rightMin = t;
+      t = c;
+    } else if (key > k) {
+      uint32_t c = Node(tree, Larger(t));
+      if (!c) break;
+      if (key > Key(c)) {
+        Write(t + kLarger, Smaller(c));
+        Write(c + kSmaller, t);
+        t = c;
+        c = Node(tree, Larger(t));
+        if (!c) break;
+      }
+      setLarger(leftMax, t);
+      leftMax = t;
+      t = c;
+    } else {
+      break;
+    }
+  }
+  setLarger(leftMax, Smaller(t));
+  setSmaller(rightMin, Larger(t));
+  Write(t + kSmaller, holdLarger);
+  Write(t + kLarger, holdSmaller);
+  return t;
+}
+
+void BlockHeap::ClearLinks(uint32_t h) {
+  Write(h + kLarger, 0);
+  Write(h + kSmaller, 0);
+  Write(h + kHigher, 0);
+  Write(h + kLower, 0);
+  Write(h + kNext, 0);
+  Write(h + kPrevious, 0);
+}
+
+void BlockHeap::InsertSize(uint32_t h) {
+  uint32_t s = Read(h + kSize);
+  Write(h + kLarger, 0);
+  Write(h + kSmaller, 0);
+  Write(h + kNext, 0);
+  Write(h + kPrevious, 0);
+  uint32_t root = RootOf(kSizeTree);
+  if (!root) {
+    SetRoot(kSizeTree, h);
+    return;
+  }
+  uint32_t t = Splay(kSizeTree, root, s);
+  uint32_t k = Key(t);
+  if (k == s) {
+    // Same size: into the list, right after the tree member.
+    uint32_t n = Read(t + kNext);
+    if (!IsNull(n)) {
+      CheckBlock(n);
+      Write(n + kPrevious, h);
+    }
+    Write(h + kNext, n);
+    Write(h + kPrevious, t);
+    Write(t + kNext, h);
+    SetRoot(kSizeTree, t);
+  } else if (s < k) {
+    Write(h + kSmaller, Smaller(t));
+    Write(h + kLarger, t);
+    Write(t + kSmaller, 0);
+    SetRoot(kSizeTree, h);
+  } else {
+    Write(h + kLarger, Larger(t));
+    Write(h + kSmaller, t);
+    Write(t + kLarger, 0);
+    SetRoot(kSizeTree, h);
+  }
+}
+
+void BlockHeap::RemoveSize(uint32_t h) {
+  uint32_t prev = Read(h + kPrevious);
+  if (!IsNull(prev)) {
+    // A list member: unlink it.
+    CheckBlock(prev);
+    if (Read(prev + kNext) != h) throw Corrupt();
+    uint32_t n = Read(h + kNext);
+    Write(prev + kNext, n);
+    if (!IsNull(n)) {
+      CheckBlock(n);
+      Write(n + kPrevious, prev);
+    }
+  } else {
+    uint32_t root = RootOf(kSizeTree);
+    if (!root) throw Corrupt();
+    uint32_t s = Read(h + kSize);
+    uint32_t t = Splay(kSizeTree, root, s);
+    SetRoot(kSizeTree, t);
+    if (t != h) throw Corrupt();
+    uint32_t n = Read(h + kNext);
+    if (!IsNull(n)) {
+      // The next block of the same size takes its place in the tree.
+      CheckBlock(n);
+      if (Read(n + kSize) != s) throw Corrupt();
+      Write(n + kLarger, Larger(h));
+      Write(n + kSmaller, Smaller(h));
+      Write(n + kPrevious, 0);
+      SetRoot(kSizeTree, n);
+    } else {
+      uint32_t smaller = Node(kSizeTree, Smaller(h));
+      uint32_t larger = Larger(h);
+      if (!smaller) {
+        SetRoot(kSizeTree, larger);
+      } else {
+        uint32_t x = Splay(kSizeTree, smaller, s);  // the largest of the smaller ones
+        Write(x + kLarger, larger);
+        SetRoot(kSizeTree, x);
+      }
+    }
+  }
+  Write(h + kLarger, 0);
+  Write(h + kSmaller, 0);
+  Write(h + kNext, 0);
+  Write(h + kPrevious, 0);
+}
+
+void BlockHeap::InsertAddress(uint32_t h) {
+  uint32_t a = h + kOwnOffset;
+  Write(a, h);
+  Write(h + kHigher, 0);
+  Write(h + kLower, 0);
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) {
+    SetRoot(kAddressTree, a);
+    return;
+  }
+  uint32_t t = Splay(kAddressTree, root, h);
+  uint32_t k = Key(t);
+  if (k == h) {
+    SetRoot(kAddressTree, t);
+    throw Corrupt();
+  }
+  if (h < k) {
+    Write(h + kLower, Smaller(t));
+    Write(h + kHigher, t);
+    Write(t + kSmaller, 0);
+  } else {
+    Write(h + kHigher, Larger(t));
+    Write(h + kLower, t);
+    Write(t + kLarger, 0);
+  }
+  SetRoot(kAddressTree, a);
+}
+
+void BlockHeap::RemoveAddress(uint32_t h) {
+  uint32_t a = h + kOwnOffset;
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) throw Corrupt();
+  uint32_t t = Splay(kAddressTree, root, h);
+  SetRoot(kAddressTree, t);
+  if (t != a) throw Corrupt();
+  uint32_t lower = Node(kAddressTree, Smaller(a));
+  uint32_t higher = Larger(a);
+  if (!lower) {
+    SetRoot(kAddressTree, higher);
+  } else {
+    uint32_t x = Splay(kAddressTree, lower, h);
+    Write(x + kLarger, higher);
+    SetRoot(kAddressTree, x);
+  }
+  Write(h + kHigher, 0);
+  Write(h + kLower, 0);
+}
+
+void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
+  // Valid only when no other free block lies between the two addresses:
+  // the new node takes the old one's place and keeps the order.
+  uint32_t a = h + kOwnOffset;
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) throw Corrupt();
+  uint32_t t = Splay(kAddressTree, root, h);
+  SetRoot(kAddressTree, t);
+  if (t != a) throw Corrupt();
+  uint32_t b = with + kOwnOffset;
+  Write(b, with);
+  Write(b + kLarger, Larger(a));
+  Write(b + kSmaller, Smaller(a));
+  SetRoot(kAddressTree, b);
+  Write(h + kHigher, 0);
+  Write(h + kLower, 0);
+}
+
+bool BlockHeap::IsFreeBlock(uint32_t h) {
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) return false;
+  uint32_t t = Splay(kAddressTree, root, h);
+  SetRoot(kAddressTree, t);
+  return Key(t) == h;
+}
+
+bool BlockHeap::Format() {
+  CLocker locker(lock_);
+  if (size_ < 2 * kHeaderSize + kMinPayload) return false;
+  try {
+    for (uint32_t off = 0; off < kHeaderSize; off += 4) Write(off, 0);
+    uint32_t h = kHeaderSize;
+    Write(h + kSize, size_ - 2 * kHeaderSize);
+    Write(h + kOwnOffset, h);
+    ClearLinks(h);
+    Write(kFreeBytes, size_ - 2 * kHeaderSize);
+    Write(kUsedBytes, 0);
+    InsertSize(h);
+    InsertAddress(h);
+    return true;
+  } catch (const Corrupt&) {
+    return false;
+  }
+}
+
+unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
+  uint64_t rounded = (static_cast<uint64_t>(n) + 8) & ~static_cast<uint64_t>(7);
+  uint32_t freeBytes = Read(kFreeBytes);
+  if (freeBytes < kHeaderSize || freeBytes - kHeaderSize < rounded) return nullptr;
+  uint32_t r = static_cast<uint32_t>(rounded);
+  uint32_t root = RootOf(kSizeTree);
+  if (!root) return nullptr;
+  uint32_t t = Splay(kSizeTree, root, r);
+  SetRoot(kSizeTree, t);
+  uint32_t found = t;
+  if (Key(t) < r) {
+    // t is the largest block below r: take the smallest above it.
+    found = Node(kSizeTree, Larger(t));
+    if (!found) return nullptr;
+    for (uint32_t steps = 0;; ++steps) {
+      if (steps > maxSteps_) throw Corrupt();
+      uint32_t c = Node(kSizeTree, Smaller(found));
+      if (!c) break;
+      found = c;
+    }
+  }
+  // A same-size list member comes off without touching the tree.
+  uint32_t b = found;
+  uint32_t listed = Read(found + kNext);
+  if (!IsNull(listed)) {
+    CheckBlock(listed);
+    b = listed;
+  }
+  if (Read(b + kOwnOffset) != b) throw Corrupt();
+  RemoveSize(b);
+  uint32_t bs = Read(b + kSize);
+  uint32_t counted;
+  if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
+    RemoveAddress(b);
+    counted = bs;  // too little left for a block of its own
+  } else {
+    // The rest of the block becomes a free block of its own; in address
+    // order it simply takes the handed block's place.
+    uint32_t rest = b + kBlockHeaderSize + r;
+    Write(rest + kSize, bs - r - kBlockHeaderSize);
+    Write(rest + kOwnOffset, rest);
+    ClearLinks(rest);
+    ReplaceAddress(b, rest);
+    InsertSize(rest);
+    Write(b + kSize, r);
+    counted = r + kBlockHeaderSize;
+  }
+  Write(kFreeBytes, Read(kFreeBytes) - counted);
+  Write(kUsedBytes, Read(kUsedBytes) + counted);
+  ClearLinks(b);
+  Write(b + kOwnOffset, b);
+  unsigned char* payload = base_ + b + kBlockHeaderSize;
+  payload[n | 7] = 0;
+  return payload;
+}
+
+unsigned char* BlockHeap::Allocate(int32_t n) {
+  if (n <= 0 || !base_) return nullptr;
+  CLocker locker(lock_);
+  try {
+    return AllocateUnchecked(static_cast<uint32_t>(n));
+  } catch (const Corrupt&) {
+    return nullptr;
+  }
+}
+
+bool BlockHeap::FreeUnchecked(uint32_t h) {
+  CheckBlock(h);
+  if (Read(h + kOwnOffset) != h) return false;  // not a block header
+  // One splay answers both questions: is h already free (freed twice), and
+  // which free block lies nearest below it.
+  uint32_t below = 0;
+  if (uint32_t root = RootOf(kAddressTree)) {
+    uint32_t t = Splay(kAddressTree, root, h);
+    SetRoot(kAddressTree, t);
+    uint32_t k = Key(t);
+    if (k == h) return false;
+    if (k < h) {
+      below = k;
+    } else if (uint32_t c = Node(kAddressTree, Smaller(t))) {
+      for (uint32_t steps = 0;; ++steps) {
+        if (steps > maxSteps_) throw Corrupt();
+        uint32_t n = Node(kAddressTree, Larger(c));
+        if (!n) break;
+        c = n;
+      }
+      below = Key(c);
+    }
+  }
+  if (below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) > h) throw Corrupt();
+  uint32_t s = Read(h + kSize);
+  Write(kFreeBytes, Read(kFreeBytes) + s);
+  Write(kUsedBytes, Read(kUsedBytes) - s);
+  bool joinsBelow = below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) == h;
+  uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
+  bool inAddressTree = false;
+  if (next + kBlockHeaderSize <= size_ && IsFreeBlock(static_cast<uint32_t>(next))) {
+    uint32_t nx = static_cast<uint32_t>(next);
+    RemoveSize(nx);
+    if (joinsBelow) {
+      RemoveAddress(nx);
+    } else {
+      ClearLinks(h);
+      ReplaceAddress(nx, h);  // nothing free lies between h and nx
+      inAddressTree = true;
+    }
+    s += Read(nx + kSize) + kBlockHeaderSize;
+    Write(h + kSize, s);
+    Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
+    Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
+  }
+  if (joinsBelow) {
+    RemoveSize(below);
+    Write(below + kSize, Read(below + kSize) + s + kBlockHeaderSize);
+    InsertSize(below);
+    Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
+    Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
+    return true;
+  }
+  if (!inAddressTree) {
+    ClearLinks(h);
+    InsertAddress(h);
+  }
+  InsertSize(h);
+  return true;
+}
+
+bool BlockHeap::Free(void* payload) {
+  uint32_t offset = OffsetOf(payload);
+  if (offset < kHeaderSize + kBlockHeaderSize) return false;
+  CLocker locker(lock_);
+  try {
+    return FreeUnchecked(offset - kBlockHeaderSize);
+  } catch (const Corrupt&) {
+    return false;
+  }
+}
+
+uint32_t BlockHeap::FreeBytes() const {
+  try {
+    return Read(kFreeBytes);
+  } catch (const Corrupt&) {
+    return 0;
+  }
+}
+
+uint32_t BlockHeap::UsedBytes() const {
+  try {
+    return Read(kUsedBytes);
+  } catch (const Corrupt&) {
+    return 0;
+  }
+}
+
+uint32_t BlockHeap::OffsetOf(const void* payload) const {
+  auto* p = static_cast<const unsigned char*>(payload);
+  if (!p || !base_ || p < base_ || p >= base_ + size_) return 0;
+  return static_cast<uint32_t>(p - base_);
+}
+
+unsigned char* BlockHeap::PayloadAt(uint32_t offset, uint32_t* size) const {
+  if (size) *size = 0;
+  if (offset < kHeaderSize + kBlockHeaderSize || (offset & 7) != 0 || offset >= size_) return nullptr;
+  uint32_t h = offset - kBlockHeaderSize;
+  try {
+    CheckBlock(h);
+    if (Read(h + kOwnOffset) != h) return nullptr;
+    if (size) *size = Read(h + kSize);
+  } catch (const Corrupt&) {
+    return nullptr;
+  }
+  return base_ + offset;
+}
+
+bool BlockHeap::Check(Stats* stats) const {
+  if (stats) *stats = Stats();
+  if (size_ < 2 * kHeaderSize + kMinPayload) return false;
+  try {
+    // Address tree in order: ascending, inside the buffer, no overlaps and
+    // no two free neighbours left unmerged.
+    std::vector<uint32_t> stack;
+    uint32_t visits = 0, count = 0;
+    uint64_t total = 0, lastEnd = 0;
+    uint32_t node = RootOf(kAddressTree);
+    while (node || !stack.empty()) {
+      while (node) {
+        if (++visits > maxSteps_) return false;
+        stack.push_back(node);
+        node = Node(kAddressTree, Smaller(node));
+      }
+      node = stack.back();
+      stack.pop_back();
+      uint32_t h = node - kOwnOffset;
+      if (h < lastEnd || (count > 0 && h == lastEnd)) return false;
+      uint32_t s = Read(h + kSize);
+      lastEnd = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
+      total += s;
+      ++count;
+      node = Node(kAddressTree, Larger(node));
+    }
+    // Size tree in order with its same-size lists: ascending sizes, list
+    // links consistent, and exactly the blocks of the address tree.
+    uint32_t sizeCount = 0;
+    uint64_t sizeTotal = 0;
+    int64_t lastSize = -1;
+    visits = 0;
+    node = RootOf(kSizeTree);
+    while (node || !stack.empty()) {
+      while (node) {
+        if (++visits > maxSteps_) return false;
+        stack.push_back(node);
+        node = Node(kSizeTree, Smaller(node));
+      }
+      node = stack.back();
+      stack.pop_back();
+      uint32_t s = Read(node + kSize);
+      if (static_cast<int64_t>(s) <= lastSize || !IsNull(Read(node + kPrevious))) return false;
+      lastSize = s;
+      uint32_t prev = node;
+      for (uint32_t member = node; member;) {
+        if (++sizeCount > count) return false;
+        if (Read(member + kSize) != s || Read(member + kOwnOffset) != member) return false;
+        sizeTotal += s;
+        uint32_t n = Read(member + kNext);
+        if (IsNull(n)) break;
+        CheckBlock(n);
+        if (Read(n + kPrevious) != member) return false;
+        prev = member;
+        member = n;
+      }
+      (void)prev;
+      node = Node(kSizeTree, Larger(node));
+    }
+    if (sizeCount != count || sizeTotal != total) return false;
+    if (Read(kFreeBytes) != total) return false;
+    if (static_cast<uint64_t>(Read(kFreeBytes)) + Read(kUsedBytes) + 2 * kHeaderSize != size_) return false;
+    if (stats) {
+      stats->freeBlocks = count;
+      stats->freePayloadBytes = total;
+    }
+    return true;
+  } catch (const Corrupt&) {
+    return false;
+  }
+}

@@ -1,0 +1,611 @@
+#include "probe/fifo/fifo_stream.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace libutilos {
+
+namespace {
+
+template <typename T>
+T Ld(const T& field) {
+  return __atomic_load_n(&field, __ATOMIC_RELAXED);
+}
+
+template <typename T>
+void St(T& field, T value) {
+  __atomic_store_n(&field, value, __ATOMIC_RELAXED);
+}
+
+void ClearEntry(FifoEntry& e) {
+  St(e.offset, 0u);
+  St(e.tag, 0u);
+  St(e.state, static_cast<uint32_t>(kEntryFree));
+}
+
+void CopyEntry(FifoEntry& to, const FifoEntry& from) {
+  St(to.offset, Ld(from.offset));
+  St(to.tag, Ld(from.tag));
+  St(to.state, Ld(from.state));
+}
+
+std::string Suffixed(const std::string& name, const char* suffix) {
+  // An empty stream name gives objects private to the process.
+  return name.empty() ? std::string() : name + suffix;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until deadline (kInfiniteWait when there is none).
+uint32_t Remaining(bool infinite, Clock::time_point deadline) {
+  if (infinite) return platform::kInfiniteWait;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  if (left <= 0) return 0;
+  return left >= static_cast<long long>(platform::kInfiniteWait) ? platform::kInfiniteWait - 1
+                                                                  : static_cast<uint32_t>(left);
+}
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+// How long a waiter polls before it sleeps on its event: the other process
+// usually moves within microseconds, and a sleep costs two system calls and
+// a trip through the scheduler on each side.
+constexpr int kSpinRounds = 4000;
+// Entries a waiting writer lets the reader release before it tries again.
+constexpr uint32_t kWriterBatch = 32;
+
+}  // namespace
+
+// The ring's indexes, copied out of the shared header once and checked.
+struct FifoStream::Ring {
+  uint32_t initial;
+  uint32_t capacity;
+  uint32_t read;
+  uint32_t write;
+  uint32_t fill;
+};
+
+FifoStream::FifoStream(const std::string& name, bool shared) : name_(name), shared_(shared) {
+  lock_.Create(Suffixed(name, "_Lock"));
+  OpenEvents(true);
+  if (shared_) {
+    if (tableMem_.Map(Suffixed(name, "_SharedData"), kFifoTableSize) && tableMem_.Size() >= kFifoTableSize)
+      table_ = tableMem_.Data();
+  } else {
+    localTable_.reset(new unsigned char[kFifoTableSize]());
+    table_ = localTable_.get();
+  }
+}
+
+FifoStream::~FifoStream() {
+  Close();
+  table_ = nullptr;
+  tableMem_.Unmap();
+  localTable_.reset();
+  CloseEvents();
+  lock_.Close();
+}
+
+bool FifoStream::OpenEvents(bool named) {
+  // An event still open is the same object the name refers to: keep it, so
+  // that a process that already waits on it is not left behind.
+  if (!readEvent_.IsOpen()) readEvent_.Create(named ? Suffixed(name_, "_ReadEvent") : std::string());
+  if (!writeEvent_.IsOpen()) writeEvent_.Create(named ? Suffixed(name_, "_WriteEvent") : std::string());
+  return readEvent_.IsOpen() && writeEvent_.IsOpen();
+}
+
+void FifoStream::CloseEvents() {
+  readEvent_.Close();
+  writeEvent_.Close();
+}
+
+bool FifoStream::OpenShared(int32_t size, uint32_t slots) {
+  Close();
+  if (!shared_) return false;
+  if (!table_ || !lock_.IsOpen())
+    throw smart::module_error("the shared table of stream \"" + name_ + "\" is not available", size);
+  if (slots < 1) slots = 1;
+  if (slots > kFifoMaxEntries) slots = kFifoMaxEntries;
+  const int64_t pageSize = static_cast<int64_t>(platform::SystemPageSize());
+  const int64_t step = size > 0 ? (size / 4) & ~static_cast<int64_t>(4095) : 0;
+  std::unique_ptr<CSharedMemory> memory;
+  int64_t granted = size;
+  for (int attempt = 0; attempt < 3 && !memory; ++attempt) {
+    int64_t trySize = size - attempt * step;
+    int64_t pages = trySize / 4096 > 1 ? trySize / 4096 : 1;
+    int64_t bytes = pages * pageSize;
+    auto candidate = std::make_unique<CSharedMemory>();
+    if (bytes <= 0xFFFFFFF8LL && candidate->Open(Suffixed(name_, "_SharedBuffer"), static_cast<size_t>(bytes)) &&
+        candidate->size() >= 2 * BlockHeap::kHeaderSize + 8 && candidate->size() <= 0xFFFFFFF8u) {
+      memory = std::move(candidate);
+      granted = trySize;
+    }
+    // (A trace of "shared fifo stream decreased from %x to %x" belongs here;
+    // the probe never switches tracing on.)
+  }
+  if (!memory)
+    throw smart::module_error("cannot create the shared buffer of stream \"" + name_ + "\" (" +
+                                  std::to_string(size) + " bytes)",
+                              size);
+  platform::LockPages(memory->get(), memory->size());
+  heap_ = std::make_unique<BlockHeap>(memory->get(), memory->size(), &heapLock_);
+  bool created = !memory->AlreadyExisted();
+  memory_ = std::move(memory);
+  {
+    SysLockGuard guard(lock_);
+    if (created) heap_->Format();
+    FifoHeader* h = header();
+    St(h->bufferSize, static_cast<uint32_t>(granted));
+    // The side that finds the stream in use keeps its ring as it stands.
+    uint32_t capacity = Ld(h->capacity), initial = Ld(h->initialCapacity);
+    bool ringValid = capacity >= 1 && capacity <= kFifoMaxEntries && initial >= 1 && initial <= capacity;
+    if (created || !ringValid) {
+      St(h->initialCapacity, slots);
+      St(h->capacity, slots);
+    }
+  }
+  OpenEvents(true);
+  return true;
+}
+
+bool FifoStream::OpenLocal(int32_t size, uint32_t slots) {
+  Close();
+  if (shared_) return false;
+  if (slots < 1) slots = 1;
+  if (slots > kFifoMaxEntries) slots = kFifoMaxEntries;
+  const int64_t step = size > 0 ? (size / 4) & ~static_cast<int64_t>(4095) : 0;
+  std::unique_ptr<CStdHeapMemory> memory;
+  int64_t granted = size;
+  for (int attempt = 0; attempt < 3 && !memory; ++attempt) {
+    int64_t trySize = size - attempt * step;
+    if (trySize < static_cast<int64_t>(2 * BlockHeap::kHeaderSize + 8)) break;
+    auto candidate = std::make_unique<CStdHeapMemory>();
+    if (candidate->Allocate(static_cast<size_t>(trySize))) {
+      memory = std::move(candidate);
+      granted = trySize;
+    }
+  }
+  if (!memory) throw smart::module_error("cannot allocate the buffer of stream \"" + name_ + "\"", size);
+  heap_ = std::make_unique<BlockHeap>(memory->get(), memory->size(), &heapLock_);
+  memory_ = std::move(memory);
+  {
+    SysLockGuard guard(lock_);
+    heap_->Format();
+    FifoHeader* h = header();
+    St(h->bufferSize, static_cast<uint32_t>(granted));
+    St(h->initialCapacity, slots);
+    St(h->capacity, slots);
+  }
+  CloseEvents();
+  OpenEvents(false);
+  return true;
+}
+
+void FifoStream::Close() {
+  if (!heap_) return;
+  {
+    SysLockGuard guard(lock_);
+    if (table_) St(header()->bufferSize, 0u);
+  }
+  heap_.reset();
+  memory_.reset();
+  CloseEvents();
+}
+
+bool FifoStream::LoadRing(Ring& ring) const {
+  if (!table_) return false;
+  const FifoHeader* h = header();
+  ring.initial = Ld(h->initialCapacity);
+  ring.capacity = Ld(h->capacity);
+  ring.read = Ld(h->readIndex);
+  ring.write = Ld(h->writeIndex);
+  ring.fill = Ld(h->fillState);
+  if (ring.capacity < 1 || ring.capacity > kFifoMaxEntries) return false;
+  if (ring.initial < 1 || ring.initial > ring.capacity) return false;
+  if (ring.read >= ring.capacity || ring.write >= ring.capacity) return false;
+  switch (ring.fill) {
+    case kFifoEmpty:
+    case kFifoFull: return ring.read == ring.write;
+    case kFifoHolding: return ring.read != ring.write;
+    default: return false;
+  }
+}
+
+uint32_t FifoStream::UsedOf(const Ring& ring) const {
+  if (ring.fill == kFifoFull) return ring.capacity;
+  if (ring.fill == kFifoEmpty) return 0;
+  return (ring.write + ring.capacity - ring.read) % ring.capacity;
+}
+
+void FifoStream::AdvanceWriter(Ring& ring) {
+  FifoHeader* h = header();
+  FifoEntry* e = entries();
+  ring.write = (ring.write + 1) % ring.capacity;
+  if (ring.read != ring.write) {
+    ring.fill = kFifoHolding;
+  } else {
+    ring.fill = kFifoFull;
+    if (ring.capacity < kFifoMaxEntries) {
+      // Grow in place: the wrapped head 0 … read-1 moves behind the old end.
+      uint32_t old = ring.capacity;
+      ring.capacity = kFifoMaxEntries;
+      for (uint32_t i = 0; i < ring.read; ++i) {
+        CopyEntry(e[old + i], e[i]);
+        ClearEntry(e[i]);
+      }
+      ring.write = old + ring.read;
+      ring.fill = kFifoHolding;
+    }
+  }
+  St(h->capacity, ring.capacity);
+  St(h->writeIndex, ring.write);
+  St(h->fillState, ring.fill);
+}
+
+void FifoStream::AdvanceReader(Ring& ring) {
+  FifoHeader* h = header();
+  FifoEntry* e = entries();
+  ring.read = (ring.read + 1) % ring.capacity;
+  if (ring.read != ring.write) {
+    ring.fill = kFifoHolding;
+  } else {
+    ring.fill = kFifoEmpty;
+    if (ring.capacity > ring.initial) {
+      // Shrink back; the entry at the write index may hold a reserved write.
+      ring.capacity = ring.initial;
+      if (ring.write != 0) {
+        CopyEntry(e[0], e[ring.write]);
+        ClearEntry(e[ring.write]);
+      }
+      ring.read = ring.write = 0;
+    }
+  }
+  St(h->capacity, ring.capacity);
+  St(h->readIndex, ring.read);
+  St(h->writeIndex, ring.write);
+  St(h->fillState, ring.fill);
+}
+
+void* FifoStream::AcquireWriteLocked(int32_t size) {
+  if (!table_) return nullptr;
+  FifoHeader* h = header();
+  void* payload = nullptr;
+  Ring ring;
+  if (heap_ && LoadRing(ring) && ring.fill != kFifoFull && !Ld(h->writeReserved)) {
+    FifoEntry& e = entries()[ring.write];
+    if (Ld(e.state) == kEntryFree) {
+      payload = heap_->Allocate(size);
+      if (payload) {
+        St(h->writeReserved, uint8_t{1});
+        St(e.offset, heap_->OffsetOf(payload));
+        St(e.state, static_cast<uint32_t>(kEntryWriting));
+      }
+    }
+  }
+  St(h->resetFlag, uint8_t{0});
+  return payload;
+}
+
+void* FifoStream::AcquireWriteBlock(int32_t size) {
+  SysLockGuard guard(lock_);
+  if (!guard.locked()) return nullptr;
+  return AcquireWriteLocked(size);
+}
+
+void FifoStream::CommitWriteBlock(uint32_t tag) {
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  FifoHeader* h = header();
+  if (Ld(h->resetFlag) || !Ld(h->writeReserved)) return;
+  St(h->writeReserved, uint8_t{0});
+  Ring ring;
+  if (!LoadRing(ring)) return;
+  FifoEntry& e = entries()[ring.write];
+  if (Ld(e.state) != kEntryWriting) return;
+  St(e.tag, tag);
+  St(e.state, static_cast<uint32_t>(kEntryReady));
+  AdvanceWriter(ring);
+  if (Ld(h->readerWaiting)) readEvent_.Set();
+}
+
+void FifoStream::CancelWriteBlock() {
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  FifoHeader* h = header();
+  if (Ld(h->resetFlag) || !Ld(h->writeReserved)) return;
+  St(h->writeReserved, uint8_t{0});
+  Ring ring;
+  if (!LoadRing(ring)) return;
+  FifoEntry& e = entries()[ring.write];
+  if (Ld(e.state) != kEntryWriting) return;
+  if (heap_) {
+    if (void* p = heap_->PayloadAt(Ld(e.offset))) heap_->Free(p);
+  }
+  St(e.offset, 0u);
+  St(e.state, static_cast<uint32_t>(kEntryFree));
+}
+
+void* FifoStream::TryAcquireReadLocked(int& index, uint32_t tag) {
+  if (!table_ || !heap_ || Ld(header()->resetFlag)) return nullptr;
+  Ring ring;
+  if (!LoadRing(ring) || ring.fill == kFifoEmpty) return nullptr;
+  FifoEntry* e = entries();
+  uint32_t used = UsedOf(ring);
+  bool dropped = false;
+  void* found = nullptr;
+  for (uint32_t k = 0, i = ring.read; k < used; ++k, i = (i + 1) % ring.capacity) {
+    if (Ld(e[i].state) != kEntryReady || Ld(e[i].tag) != tag) continue;
+    void* payload = heap_->PayloadAt(Ld(e[i].offset));
+    if (!payload) {
+      // A ready entry without a valid block can never be read: drop it.
+      St(e[i].offset, 0u);
+      St(e[i].state, static_cast<uint32_t>(kEntryReleased));
+      dropped = true;
+      continue;
+    }
+    St(e[i].state, static_cast<uint32_t>(kEntryReading));
+    index = static_cast<int>(i);
+    found = payload;
+    break;
+  }
+  if (dropped) {
+    for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
+      if (Ld(e[ring.read].state) != kEntryReleased) break;
+      ClearEntry(e[ring.read]);
+      AdvanceReader(ring);
+    }
+  }
+  return found;
+}
+
+void* FifoStream::TryAcquireReadBlock(int& index, uint32_t tag) {
+  SysLockGuard guard(lock_);
+  if (!guard.locked()) return nullptr;
+  return TryAcquireReadLocked(index, tag);
+}
+
+uint64_t FifoStream::ProgressHint(bool reader) const {
+  // Read without the lock: only a hint that the other side moved.
+  const FifoHeader* h = header();
+  if (reader) return (static_cast<uint64_t>(Ld(h->writeIndex)) << 32) ^ (Ld(h->fillState) << 16) ^ Ld(h->capacity) ^
+                     (static_cast<uint64_t>(Ld(h->stopFlag)) << 24);
+  uint64_t used = heap_ ? heap_->UsedBytes() : 0;
+  return (static_cast<uint64_t>(Ld(h->readIndex)) << 32) | used;
+}
+
+bool FifoStream::SpinForProgress(bool reader, uint64_t before) const {
+  if (reader) {
+    // A reader goes as soon as anything was committed.
+    for (int i = 0; i < kSpinRounds; ++i) {
+      CpuRelax();
+      if (ProgressHint(true) != before) return true;
+    }
+    return false;
+  }
+  // A writer that found no room lets the reader free a batch first, so that
+  // the two do not trade the lock for every single block.
+  const uint32_t readBefore = static_cast<uint32_t>(before >> 32);
+  const uint32_t usedBefore = static_cast<uint32_t>(before);
+  for (int i = 0; i < kSpinRounds; ++i) {
+    CpuRelax();
+    const FifoHeader* h = header();
+    if (Ld(h->stopFlag)) return true;
+    uint64_t now = ProgressHint(false);
+    uint32_t read = static_cast<uint32_t>(now >> 32), used = static_cast<uint32_t>(now);
+    if (read == readBefore && used >= usedBefore) continue;
+    uint32_t capacity = Ld(h->capacity);
+    uint32_t advanced = capacity ? (read + capacity - readBefore) % capacity : 1;
+    if (advanced >= kWriterBatch || read < readBefore || used <= usedBefore - usedBefore / 8) return true;
+    if (Ld(h->fillState) == kFifoEmpty) return true;
+  }
+  return ProgressHint(false) != before;
+}
+
+bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
+  bool signalled = event.Wait(timeoutMs);
+  SysLockGuard guard(lock_);
+  if (guard.locked() && table_) {
+    if (reader) St(header()->readerWaiting, uint8_t{0});
+    else St(header()->writerWaiting, uint8_t{0});
+  }
+  return signalled;
+}
+
+void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag) {
+  // The clock is read only when the first try comes back empty.
+  if (void* p = TryAcquireReadBlock(index, tag)) return p;
+  const bool infinite = timeoutMs == platform::kInfiniteWait;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
+  for (;;) {
+    {
+      // Try and announce the wait under one hold of the lock, so that a
+      // commit in between cannot slip past without setting the event.
+      SysLockGuard guard(lock_);
+      if (!guard.locked() || !table_) return nullptr;
+      if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(true);
+        guard.Unlock();
+        if (SpinForProgress(true, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      }
+      readEvent_.Reset();
+      if (Ld(header()->stopFlag)) return nullptr;
+      St(header()->readerWaiting, uint8_t{1});
+    }
+    uint32_t left = Remaining(infinite, deadline);
+    bool signalled = left > 0 && WaitFor(readEvent_, true, left);
+    if (!signalled) {
+      if (left == 0) WaitFor(readEvent_, true, 0);
+      return TryAcquireReadBlock(index, tag);
+    }
+  }
+}
+
+void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
+  // The clock is read only when the first try comes back empty.
+  if (void* p = AcquireWriteBlock(size)) return p;
+  const bool infinite = timeoutMs == platform::kInfiniteWait;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
+  for (;;) {
+    {
+      SysLockGuard guard(lock_);
+      if (!guard.locked() || !table_) return nullptr;
+      if (void* p = AcquireWriteLocked(size)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(false);
+        guard.Unlock();
+        if (SpinForProgress(false, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = AcquireWriteLocked(size)) return p;
+      }
+      writeEvent_.Reset();
+      if (Ld(header()->stopFlag)) return nullptr;
+      St(header()->writerWaiting, uint8_t{1});
+    }
+    uint32_t left = Remaining(infinite, deadline);
+    bool signalled = left > 0 && WaitFor(writeEvent_, false, left);
+    if (!signalled) {
+      if (left == 0) WaitFor(writeEvent_, false, 0);
+      return AcquireWriteBlock(size);
+    }
+  }
+}
+
+void FifoStream::ReleaseReadBlock(int index) {
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  FifoHeader* h = header();
+  if (Ld(h->resetFlag)) return;
+  Ring ring;
+  if (!LoadRing(ring) || index < 0 || static_cast<uint32_t>(index) >= ring.capacity) return;
+  FifoEntry* e = entries();
+  FifoEntry& entry = e[index];
+  uint32_t state = Ld(entry.state);
+  if (state != kEntryReading && state != kEntryReady) return;
+  St(entry.state, static_cast<uint32_t>(kEntryReleased));
+  if (heap_) {
+    if (void* p = heap_->PayloadAt(Ld(entry.offset))) heap_->Free(p);
+  }
+  St(entry.offset, 0u);
+  // The read index passes only a contiguous run of released entries.
+  for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
+    if (Ld(e[ring.read].state) != kEntryReleased) break;
+    ClearEntry(e[ring.read]);
+    AdvanceReader(ring);
+  }
+  if (Ld(h->writerWaiting)) writeEvent_.Set();
+}
+
+void FifoStream::RequeueReadBlock(int index, uint32_t tag) {
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  Ring ring;
+  if (!LoadRing(ring) || index < 0 || static_cast<uint32_t>(index) >= ring.capacity) return;
+  FifoEntry& entry = entries()[index];
+  if (Ld(entry.state) != kEntryReading) return;
+  St(entry.tag, tag);
+  St(entry.state, static_cast<uint32_t>(kEntryReady));
+}
+
+void FifoStream::Reset() {
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  FifoHeader* h = header();
+  St(h->resetFlag, uint8_t{1});
+  FifoEntry* e = entries();
+  uint32_t capacity = Ld(h->capacity);
+  if (capacity < 1 || capacity > kFifoMaxEntries) capacity = kFifoMaxEntries;
+  for (uint32_t i = 0; i < capacity; ++i) {
+    uint32_t offset = Ld(e[i].offset);
+    if (offset < BlockHeap::kHeaderSize) continue;
+    if (heap_) {
+      if (void* p = heap_->PayloadAt(offset)) heap_->Free(p);
+    }
+    St(e[i].offset, 0u);
+  }
+  readEvent_.Reset();
+  writeEvent_.Reset();
+  St(h->readIndex, 0u);
+  St(h->writeIndex, 0u);
+  St(h->fillState, static_cast<uint32_t>(kFifoEmpty));
+  St(h->writeReserved, uint8_t{0});
+  St(h->stopFlag, uint8_t{0});
+  for (uint32_t i = 0; i < kFifoMaxEntries; ++i) ClearEntry(e[i]);
+}
+
+uint32_t FifoStream::UsedEntries() {
+  SysLockGuard guard(lock_);
+  Ring ring;
+  if (!guard.locked() || !LoadRing(ring)) return 0;
+  return UsedOf(ring);
+}
+
+uint32_t FifoStream::FreeEntries() {
+  SysLockGuard guard(lock_);
+  Ring ring;
+  if (!guard.locked() || !LoadRing(ring)) return 0;
+  return ring.capacity - UsedOf(ring);
+}
+
+uint32_t FifoStream::UsedBufferBytes() {
+  SysLockGuard guard(lock_);
+  return guard.locked() && heap_ ? heap_->UsedBytes() : 0;
+}
+
+uint32_t FifoStream::FreeBufferBytes() {
+  SysLockGuard guard(lock_);
+  return guard.locked() && heap_ ? heap_->FreeBytes() : 0;
+}
+
+bool FifoStream::CheckHeap(BlockHeap::Stats* stats) {
+  SysLockGuard guard(lock_);
+  return guard.locked() && heap_ && heap_->Check(stats);
+}
+
+uint32_t FifoStream::BufferSize() {
+  SysLockGuard guard(lock_);
+  return guard.locked() && table_ ? Ld(header()->bufferSize) : 0;
+}
+
+uint32_t FifoStream::EntryCapacity() {
+  SysLockGuard guard(lock_);
+  return guard.locked() && table_ ? Ld(header()->capacity) : 0;
+}
+
+void FifoStream::SetStopFlag(uint8_t value) {
+  if (table_) St(header()->stopFlag, value);
+  readEvent_.Set();
+  writeEvent_.Set();
+}
+
+uint8_t FifoStream::StopFlag() { return table_ ? Ld(header()->stopFlag) : 0; }
+
+void FifoStream::CopyHeader(void* destination, size_t size) {
+  if (!destination || size < sizeof(FifoHeader)) return;
+  SysLockGuard guard(lock_);
+  if (!guard.locked() || !table_) return;
+  std::memcpy(destination, table_, sizeof(FifoHeader));
+}
+
+uint32_t FifoStream::BlockSize(int index) {
+  SysLockGuard guard(lock_);
+  Ring ring;
+  if (!guard.locked() || !heap_ || !LoadRing(ring) || index < 0 || static_cast<uint32_t>(index) >= ring.capacity)
+    return 0;
+  uint32_t size = 0;
+  heap_->PayloadAt(Ld(entries()[index].offset), &size);
+  return size;
+}
+
+}  // namespace libutilos

@@ -1,0 +1,75 @@
+#include "probe/fifo/memory.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+
+#include <cstdlib>
+
+bool CStdHeapMemory::Allocate(size_t size) {
+  Release();
+  if (size == 0) return false;
+  ptr_ = static_cast<unsigned char*>(std::calloc(size, 1));
+  size_ = ptr_ ? size : 0;
+  return ptr_ != nullptr;
+}
+
+void CStdHeapMemory::Release() {
+  std::free(ptr_);
+  ptr_ = nullptr;
+  size_ = 0;
+}
+
+bool CVirtualMemory::Allocate(size_t size) {
+  Release();
+  if (size == 0) return false;
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return false;
+  ptr_ = static_cast<unsigned char*>(p);
+  size_ = size;
+  return true;
+}
+
+void CVirtualMemory::Release() {
+  if (ptr_) munmap(ptr_, size_);
+  ptr_ = nullptr;
+  size_ = 0;
+}
+
+bool CSharedMemory::Open(const std::string& name, size_t size, int* error) {
+  Release();
+  if (!mapping_.Open(name, size, &existed_, error)) return false;
+  ptr_ = mapping_.data();
+  size_ = mapping_.size();
+  return true;
+}
+
+void CSharedMemory::Release() {
+  mapping_.Close();
+  ptr_ = nullptr;
+  size_ = 0;
+  existed_ = false;
+}
+
+namespace {
+uint64_t CurrentThreadId() { return static_cast<uint64_t>(pthread_self()); }
+}  // namespace
+
+CLocker::CLocker(CLock* lock) : lock_(lock) {
+  if (!lock_) return;
+  uint64_t self = CurrentThreadId();
+  if (lock_->depth_ > 0 && lock_->owner_ == self) {
+    ++lock_->depth_;
+    return;
+  }
+  lock_->Lock();
+  lock_->owner_ = self;
+  lock_->depth_ = 1;
+}
+
+CLocker::~CLocker() {
+  if (!lock_) return;
+  if (--lock_->depth_ == 0) {
+    lock_->owner_ = 0;
+    lock_->Unlock();
+  }
+}
