@@ -1,0 +1,150 @@
+// The registry: a store of keys and typed values with the semantics and call
+// shapes of the Win32 registry, kept in SQLite database files (hives).
+//
+// Roots: HKEY_CURRENT_USER is the user hive; HKEY_LOCAL_MACHINE the machine
+// hive; HKEY_CLASSES_ROOT is HKLM\Software\Classes; HKEY_CURRENT_CONFIG is
+// HKLM\System\CurrentControlSet\Hardware Profiles\Current; HKEY_USERS shows the
+// user hive under the current user's login name.
+//
+// Hives: the user hive is $XDG_DATA_HOME (else ~/.local/share)
+// /ferrona/registry/user.db, the machine hive /var/lib/ferrona/registry/
+// machine.db. FERRONA_REGISTRY_DIR, when set and not empty, puts both files
+// into that folder instead. A missing hive reads as empty and is created by the
+// first write.
+//
+// Names: key paths use "\" between key names (empty parts are skipped); key
+// and value names compare case-insensitively (ASCII) and keep the case they
+// were created with. Sub-keys enumerate in name order, values in creation order.
+//
+// Views: the programs count as 32-bit programs. In the default view
+// HKLM\Software\X (except Software\Classes and Software\WOW6432Node) is
+// HKLM\Software\WOW6432Node\X; KEY_WOW64_64KEY gives HKLM\Software\X itself.
+//
+// Every call is one SQLite transaction: atomic, durable (rollback journal,
+// synchronous=FULL) and safe with several processes and threads at once.
+// Results are Win32 error numbers (platform/win_error.h): 0 success, 2 not
+// found, 5 access denied (also every write to a hive the user may not write,
+// and every hive file without write permission bits, even for root), 6 bad
+// handle, 87 bad parameter, 234 more data, 259 no more items, 1018 the key
+// of the handle was deleted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win_error.h"
+
+namespace platform {
+
+using LONG = int32_t;
+using DWORD = uint32_t;
+using REGSAM = uint32_t;
+
+struct RegKeyObject;
+using HKEY = RegKeyObject*;
+
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+
+// The predefined root handles (always open; closing them does nothing).
+inline HKEY const HKEY_CLASSES_ROOT = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000000u));
+inline HKEY const HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u));
+inline HKEY const HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000002u));
+inline HKEY const HKEY_USERS = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000003u));
+inline HKEY const HKEY_CURRENT_CONFIG = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000005u));
+
+// Value types.
+constexpr DWORD REG_NONE = 0;
+constexpr DWORD REG_SZ = 1;
+constexpr DWORD REG_EXPAND_SZ = 2;
+constexpr DWORD REG_BINARY = 3;
+constexpr DWORD REG_DWORD = 4;
+constexpr DWORD REG_MULTI_SZ = 7;
+constexpr DWORD REG_QWORD = 11;
+
+// Access rights and view bits.
+constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
+constexpr REGSAM KEY_SET_VALUE = 0x0002;
+constexpr REGSAM KEY_CREATE_SUB_KEY = 0x0004;
+constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
+constexpr REGSAM KEY_NOTIFY = 0x0010;
+constexpr REGSAM KEY_CREATE_LINK = 0x0020;
+constexpr REGSAM KEY_WOW64_64KEY = 0x0100;
+constexpr REGSAM KEY_WOW64_32KEY = 0x0200;
+constexpr REGSAM DELETE = 0x00010000;
+constexpr REGSAM READ_CONTROL = 0x00020000;
+constexpr REGSAM KEY_READ = READ_CONTROL | KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS | KEY_NOTIFY;
+constexpr REGSAM KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
+constexpr REGSAM KEY_ALL_ACCESS = 0x000F003F;
+constexpr REGSAM MAXIMUM_ALLOWED = 0x02000000;
+
+// RegCreateKeyEx options and dispositions.
+constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
+constexpr DWORD REG_OPTION_VOLATILE = 1;
+constexpr DWORD REG_CREATED_NEW_KEY = 1;
+constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
+
+// Errors of the store itself (beside those of win_error.h).
+constexpr LONG kErrorInvalidData = 13;
+constexpr LONG kErrorRegistryCorrupt = 1015;
+constexpr LONG kErrorRegistryIo = 1016;
+
+// Opens or creates subKey below key (every missing key on the way is created).
+// disposition (optional) receives REG_CREATED_NEW_KEY or REG_OPENED_EXISTING_KEY.
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, const char* className, DWORD options,
+                     REGSAM access, const void* security, HKEY* result, DWORD* disposition);
+// RegCreateKeyExA with the most access the hive allows, default view.
+LONG RegCreateKeyA(HKEY key, const char* subKey, HKEY* result);
+// Opens an existing key; an empty or null subKey opens key itself again.
+LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
+// RegOpenKeyExA with the most access the hive allows, default view.
+LONG RegOpenKeyA(HKEY key, const char* subKey, HKEY* result);
+LONG RegCloseKey(HKEY key);
+
+// Reads a value (null or empty name: the default value). With data null only
+// the type and size are reported; with *dataSize too small the size needed is
+// reported with 234 and data is left alone.
+LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, uint8_t* data,
+                      DWORD* dataSize);
+// Stores exactly dataSize bytes under the type given.
+LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const uint8_t* data,
+                    DWORD dataSize);
+LONG RegDeleteValueA(HKEY key, const char* valueName);
+
+// The default value of subKey (of key itself when empty) as text; a key
+// without a default value reads as "". A value that is not REG_SZ gives 13.
+LONG RegQueryValueA(HKEY key, const char* subKey, char* data, LONG* dataSize);
+// Creates subKey when needed and sets its default value (REG_SZ, the text
+// with its terminating zero; type must be REG_SZ, dataSize is ignored).
+LONG RegSetValueA(HKEY key, const char* subKey, DWORD type, const char* data, DWORD dataSize);
+
+// Deletes subKey of key; 5 when it has sub-keys, 2 when missing. The Ex form
+// takes the view bits of access.
+LONG RegDeleteKeyA(HKEY key, const char* subKey);
+LONG RegDeleteKeyExA(HKEY key, const char* subKey, REGSAM access, DWORD reserved);
+// Deletes subKey with everything below it in one transaction (a null or
+// empty subKey empties key itself).
+LONG RegDeleteTreeA(HKEY key, const char* subKey);
+
+// The index-th sub-key in name order; 259 past the end, 234 when the name
+// (plus its zero) does not fit *nameSize. *nameSize receives the length.
+LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, char* className,
+                   DWORD* classNameSize, FILETIME* lastWriteTime);
+LONG RegEnumKeyA(HKEY key, DWORD index, char* name, DWORD nameSize);
+// The index-th value in creation order, with its type and data.
+LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize, DWORD* reserved, DWORD* type,
+                   uint8_t* data, DWORD* dataSize);
+
+// Counts and longest lengths (names in characters, data in bytes); every
+// output is optional.
+LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD* reserved, DWORD* subKeys,
+                      DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
+                      DWORD* maxValueLength, DWORD* securityDescriptorSize, FILETIME* lastWriteTime);
+
+// Where the hives are (for tools and documentation).
+std::string RegistryUserHivePath();
+std::string RegistryMachineHivePath();
+
+}  // namespace platform

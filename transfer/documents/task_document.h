@@ -1,0 +1,56 @@
+// profileex::commandLine: the task document (and the state file, which has
+// the same form). A root "format" with the attributes source_device,
+// target_device, language and version, and "format.common.item.path_type"
+// holding the item list: the count, "|", then every item followed by the
+// item separator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "transfer/documents/profile_element.h"
+
+namespace profileex {
+
+class commandLine : public profilebase {
+ public:
+  commandLine();
+  ~commandLine() override;
+
+  void setSourceDevice(const std::string& text) { sourceDevice_ = text; }
+  const std::string& sourceDevice() const { return sourceDevice_; }
+  void setTargetDevices(const std::string& text) { targetDevices_ = text; }
+  const std::string& targetDevices() const { return targetDevices_; }
+  void setLanguage(const std::string& text) { language_ = text; }
+  const std::string& language() const { return language_; }
+  const std::string& itemSeparator() const { return separator_; }
+
+  std::vector<std::string> items() const { return items_; }
+  // Appends a + b + separator when c is empty, else a|b|c| + separator.
+  void addItem(const std::string& a, const std::string& b, const std::string& c);
+
+  // Writes the document (atomically); the result of the write is passed back.
+  bool save(const std::string& path);
+  // False (members unchanged) when path does not hold a well-formed task
+  // document. An item list whose count exceeds the items present stops after
+  // the last separator.
+  bool load(const std::string& path);
+  // The same over a document text.
+  bool loadText(const std::string& text);
+  std::string saveText();
+
+  // Splits an item list text ("3|a_orvex_b_orvex_c_orvex_") in linear time.
+  static std::vector<std::string> splitItemList(const std::string& text, const std::string& separator);
+
+ private:
+  void storeMembers();
+  bool takeFrom(commandLine& loaded);
+
+  std::string sourceDevice_ = "local";
+  std::string targetDevices_;
+  std::string language_;
+  std::vector<std::string> items_;
+  std::string separator_ = "_orvex_";
+};
+
+}  // namespace profileex

@@ -1,0 +1,129 @@
+// CXmlDocument: a whole XML document kept as one text plus a flat index of
+// element positions into it. Parsing is tolerant and never throws: the first
+// problem is kept as a readable message (resultText()) and isWellFormed()
+// tells whether the document can be trusted. Edits splice the text and shift
+// the index, so the text written out is exactly the text kept.
+//
+// Messages carry byte offsets: for "unterminated" constructs and mismatched
+// or unended elements the offset of the construct's "<"; for "Incorrect ..."
+// the offset of the offending byte.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CXmlDocument {
+ public:
+  // Document flags.
+  static constexpr unsigned kIgnoreCase = 0x8;
+  // addElement flags.
+  static constexpr int kAddCdata = 0x1;
+  static constexpr int kAddNoLines = 0x2;
+  static constexpr int kAddEmptySpace = 0x4;  // "<name />"
+  static constexpr int kAddUnended = 0x10;    // "<name>" only
+  static constexpr int kAddChild = 0x4000;    // last child of the current element
+
+  explicit CXmlDocument(unsigned flags = 0);
+  CXmlDocument(const CXmlDocument& other);
+  CXmlDocument& operator=(const CXmlDocument& other);
+  ~CXmlDocument();
+
+  // Replaces the text and parses it; true when the document is well formed.
+  bool setDocument(const char* text);
+  bool setDocument(const std::string& text);
+  bool setDocument(std::string&& text);
+  const std::string& document() const { return text_; }
+
+  // Reads a file byte for byte and parses it; see resultText() for the outcome.
+  bool loadFile(const std::string& path);
+  // Writes the text byte for byte; true when all of it was written.
+  bool saveFile(const std::string& path);
+
+  bool isWellFormed() const { return wellFormed_; }
+  const std::string& resultText() const { return result_; }
+  unsigned flags() const { return flags_; }
+
+  // Navigation over elements.
+  void resetPosition();
+  bool findElement(const char* name = nullptr);
+  bool intoElement();
+  bool outOfElement();
+  std::string tagName() const;
+  std::string attributeName(int n) const;
+  std::string getAttribute(const char* name) const;
+  // Every attribute of the current element in document order (name, unescaped
+  // value), read in one pass over the start tag.
+  std::vector<std::pair<std::string, std::string>> attributes() const;
+  // Element text of the current element (content between its tags, unescaped
+  // when it holds no markup); empty for empty elements.
+  std::string getData() const;
+
+  // Edits.
+  bool setAttribute(const std::string& name, const std::string& value);
+  bool addElement(const char* name, const char* data = nullptr, int flags = 0);
+  bool removeElement();
+
+  // Escaping helpers. keepReferences copies well-formed "&...;" references.
+  static std::string escapeText(const std::string& text, bool attribute, bool keepReferences = false);
+  static std::string unescapeText(const char* text, size_t length);
+
+ private:
+  struct ElemPos {
+    uint32_t start = 0;      // offset of the start tag
+    uint32_t length = 0;     // whole element text
+    uint32_t startTagLen = 0;
+    uint32_t endTagLen = 0;
+    uint32_t flags = 0;      // low 16 bits: nesting level; high bits: marks
+    uint32_t parent = 0;
+    uint32_t child = 0;      // first child
+    uint32_t next = 0;
+    uint32_t prev = 0;       // of a first child: the last child
+  };
+  static constexpr uint32_t kFirstChild = 0x10000;
+  static constexpr uint32_t kNotEnded = 0x20000;
+  static constexpr uint32_t kUnendedDescendant = 0x40000;
+  static constexpr uint32_t kIllFormed = 0x80000;
+  static constexpr uint32_t kSegmentBits = 16;
+  static constexpr uint32_t kSegmentSize = 1u << kSegmentBits;
+
+  ElemPos& pos(uint32_t i) { return segments_[i >> kSegmentBits][i & (kSegmentSize - 1)]; }
+  const ElemPos& pos(uint32_t i) const { return segments_[i >> kSegmentBits][i & (kSegmentSize - 1)]; }
+  uint32_t newRecord();
+  void reserveRecords(uint32_t count);
+  void clearIndex();
+  bool parse();
+  template <typename Fault>
+  bool scanDeclaration(size_t& i, Fault& fault);
+  void appendChild(uint32_t parent, uint32_t child);
+  void insertAfter(uint32_t parent, uint32_t after, uint32_t child);
+  void unlink(uint32_t i);
+  void moveChildrenUp(uint32_t i);
+  uint32_t lastChild(uint32_t parent) const;
+  // Name of the element's tag: offset and length in the text.
+  void tagNameSpan(uint32_t i, size_t& offset, size_t& length) const;
+  bool nameMatches(uint32_t i, const char* name) const;
+  // Splices replacement into the text at [offset, offset + removed) inside the
+  // element `owner` (its start tag when inStartTag) and shifts the index.
+  void splice(size_t offset, size_t removed, const std::string& replacement, uint32_t owner, bool inStartTag);
+  // Attribute located in the current element's start tag.
+  struct AttrSpan {
+    size_t nameOff = 0, nameLen = 0, valueOff = 0, valueLen = 0, end = 0;
+    bool quoted = false;
+  };
+  // By name, or the index-th when name is null; with all, collects every one.
+  bool findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
+                     std::vector<AttrSpan>* all = nullptr) const;
+
+  std::string text_;
+  std::string result_;
+  unsigned flags_;
+  bool wellFormed_ = false;
+  bool illFormed_ = false;  // a parse problem other than the root rules
+  uint32_t posParent_ = 0, pos_ = 0, posChild_ = 0;
+  std::vector<std::unique_ptr<ElemPos[]>> segments_;
+  uint32_t used_ = 0;      // records in use (record 0 is the document)
+  uint32_t capacity_ = 0;
+};
