@@ -42,6 +42,9 @@ class IniFile {
   // GetPrivateProfileIntA on this text (see below).
   UINT GetInt(const char* section, const char* key, int defaultValue) const;
 
+  // Every section name in file order (repeated names included).
+  std::vector<std::string> SectionNames() const;
+
   const std::string& text() const { return text_; }
 
  private:

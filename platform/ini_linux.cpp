@@ -103,7 +103,7 @@ DWORD CopyList(const std::vector<const std::string*>& names, char* out, DWORD si
   size_t pos = 0;
   for (const std::string* name : names) {
     if (pos + name->size() + 2 > size) {
-      size_t room = size - 2 - pos;
+      size_t room = pos < size - 2 ? size - 2 - pos : 0;
       std::memcpy(out + pos, name->data(), room);
       out[size - 2] = '\0';
       out[size - 1] = '\0';
@@ -249,6 +249,13 @@ DWORD IniFile::GetString(const char* section, const char* key, const char* defau
   return CopyCut(fallback, out, size);
 }
 
+std::vector<std::string> IniFile::SectionNames() const {
+  std::vector<std::string> names;
+  names.reserve(sections_.size());
+  for (const Section& s : sections_) names.push_back(s.name);
+  return names;
+}
+
 UINT IniFile::GetInt(const char* section, const char* key, int defaultValue) const {
   const std::string* value = Find(section, key);
   if (!value || value->empty()) return static_cast<UINT>(defaultValue);
@@ -285,7 +292,7 @@ bool IniEdit(std::string& text, const char* section, const char* key, const char
         inSection = found = true;
         sectionBegin = line.begin;
         lastContent = line.next;
-        lastContentHasNl = line.next > line.end;
+        lastContentHasNl = text[line.next - 1] == '\n';
       }
       continue;
     }
@@ -294,7 +301,7 @@ bool IniEdit(std::string& text, const char* section, const char* key, const char
     Trim(text.data(), b, e);
     if (b < e) {
       lastContent = line.next;
-      lastContentHasNl = line.next > line.end;
+      lastContentHasNl = text[line.next - 1] == '\n';
     }
     if (!keyFound && key && line.kind == Line::kKey &&
         Fold(text.data() + line.nameBegin, line.nameEnd - line.nameBegin) == wantKey) {

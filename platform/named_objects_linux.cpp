@@ -56,9 +56,28 @@ void MarkReady(uint32_t* state) {
   reinterpret_cast<std::atomic<uint32_t>*>(state)->store(kReady, std::memory_order_release);
 }
 
-// Locks a robust mutex; a dead holder's mutex is made consistent.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Locks a robust mutex; a dead holder's mutex is made consistent. Holders
+// keep it for a short moment only, so a few polite retries come before
+// sleeping in the kernel.
 bool LockRobust(pthread_mutex_t* mutex, int* recovered) {
-  int rc = pthread_mutex_lock(mutex);
+  int rc = pthread_mutex_trylock(mutex);
+  for (int spin = 0; spin < 400 && rc == EBUSY; ++spin) {
+    CpuRelax();
+#ifdef __GLIBC__
+    // Watch the lock word (the owner's thread id, 0 when free) and try
+    // again only when it looks free, so that the holder's cache line is not
+    // pulled away from it on every round.
+    if (__atomic_load_n(&mutex->__data.__lock, __ATOMIC_RELAXED) != 0) continue;
+#endif
+    rc = pthread_mutex_trylock(mutex);
+  }
+  if (rc == EBUSY) rc = pthread_mutex_lock(mutex);
   if (rc == EOWNERDEAD) {
     pthread_mutex_consistent(mutex);
     if (recovered) ++*recovered;
@@ -277,6 +296,8 @@ void NamedEvent::Close() { mapping_.Close(); }
 void NamedEvent::Set() {
   if (!isOpen()) return;
   Shared* s = shared();
+  // Setting a set event changes nothing: skip the mutex and the wake-up.
+  if (__atomic_load_n(&s->signalled, __ATOMIC_ACQUIRE) != 0) return;
   if (!LockRobust(&s->mutex, nullptr)) return;
   __atomic_store_n(&s->signalled, 1u, __ATOMIC_RELAXED);
   pthread_cond_broadcast(&s->cond);

@@ -9,10 +9,13 @@
 #include <pthread.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -164,11 +167,13 @@ struct Connection {
   bool empty = false;  // opened read-only on a file without the tables
   dev_t dev = 0;
   ino_t ino = 0;
+  int writerLock = -1;  // the hive's ".lock" file, held while writing
   std::map<const char*, sqlite3_stmt*> statements;
 
   ~Connection() {
     for (auto& s : statements) sqlite3_finalize(s.second);
     if (db) sqlite3_close_v2(db);
+    if (writerLock >= 0) close(writerLock);
   }
 };
 
@@ -235,15 +240,24 @@ LONG Exec(Connection& c, const char* sql) {
   return rc == SQLITE_DONE || rc == SQLITE_ROW ? kErrorSuccess : FromSqlite(rc);
 }
 
-// A transaction that rolls back unless committed.
+// A transaction that rolls back unless committed. Writers first queue on the
+// hive's lock file: the kernel wakes a waiting writer as soon as the lock is
+// free, where SQLite's own busy wait polls and can starve a writer behind a
+// busy one.
 class Transaction {
  public:
   Transaction(Connection& c, bool write) : c_(c) {
+    if (write && c_.writerLock >= 0) {
+      while (flock(c_.writerLock, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      locked_ = true;
+    }
     result_ = Exec(c_, write ? "BEGIN IMMEDIATE" : "BEGIN");
     open_ = result_ == kErrorSuccess;
   }
   ~Transaction() {
     if (open_) Exec(c_, "ROLLBACK");
+    if (locked_) flock(c_.writerLock, LOCK_UN);
   }
   LONG result() const { return result_; }
   LONG Commit() {
@@ -255,6 +269,7 @@ class Transaction {
  private:
   Connection& c_;
   bool open_ = false;
+  bool locked_ = false;
   LONG result_ = kErrorSuccess;
 };
 
@@ -334,6 +349,9 @@ LONG OpenConnection(const std::string& path, bool readOnly, bool create, const s
     }
   } else if (version != 1) {
     return kErrorRegistryCorrupt;
+  }
+  if (!readOnly) {
+    c->writerLock = open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   }
   struct stat now;
   if (st) now = *st;

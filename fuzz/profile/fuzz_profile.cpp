@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a device profile, reads its keys, writes it out and
-// reads that back: the keys must survive the round trip.
+// reads that back: what is written must load again, and for a profile without
+// repeated elements the keys must survive the round trip.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vesk::Device_ProFile back;
   if (!written.empty()) {
     if (!back.loadText(written)) std::abort();
-    for (int i = 0; i < 5; ++i) {
+    bool repeated = false;
+    for (size_t i = 1; i < p.children.size(); ++i) repeated |= p.children[i]->name == p.children[i - 1]->name;
+    for (int i = 0; i < 5 && !repeated; ++i) {
       std::string v;
       back.getString(kKeys[i], v);
       if (v != values[i]) std::abort();

@@ -30,15 +30,7 @@ BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base
   maxSteps_ = size_ / (kBlockHeaderSize + kMinPayload) + 2;
 }
 
-uint32_t BlockHeap::Read(uint32_t offset) const {
-  if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) throw Corrupt();
-  return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
-}
-
-void BlockHeap::Write(uint32_t offset, uint32_t value) {
-  if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) throw Corrupt();
-  __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
-}
+void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
 
 void BlockHeap::CheckBlock(uint32_t h) const {
   if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) throw Corrupt();
@@ -256,29 +248,30 @@ void BlockHeap::RemoveAddress(uint32_t h) {
   Write(h + kLower, 0);
 }
 
+void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
+  // Valid only when no other free block lies between the two addresses:
+  // the new node takes the old one's place and keeps the order.
+  uint32_t a = h + kOwnOffset;
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) throw Corrupt();
+  uint32_t t = Splay(kAddressTree, root, h);
+  SetRoot(kAddressTree, t);
+  if (t != a) throw Corrupt();
+  uint32_t b = with + kOwnOffset;
+  Write(b, with);
+  Write(b + kLarger, Larger(a));
+  Write(b + kSmaller, Smaller(a));
+  SetRoot(kAddressTree, b);
+  Write(h + kHigher, 0);
+  Write(h + kLower, 0);
+}
+
 bool BlockHeap::IsFreeBlock(uint32_t h) {
   uint32_t root = RootOf(kAddressTree);
   if (!root) return false;
   uint32_t t = Splay(kAddressTree, root, h);
   SetRoot(kAddressTree, t);
   return Key(t) == h;
-}
-
-uint32_t BlockHeap::FreeBlockBelow(uint32_t h) {
-  uint32_t root = RootOf(kAddressTree);
-  if (!root) return 0;
-  uint32_t t = Splay(kAddressTree, root, h);
-  SetRoot(kAddressTree, t);
-  if (Key(t) < h) return Key(t);
-  uint32_t c = Node(kAddressTree, Smaller(t));
-  if (!c) return 0;
-  for (uint32_t steps = 0;; ++steps) {
-    if (steps > maxSteps_) throw Corrupt();
-    uint32_t n = Node(kAddressTree, Larger(c));
-    if (!n) break;
-    c = n;
-  }
-  return Key(c);
 }
 
 bool BlockHeap::Format() {
@@ -330,18 +323,20 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
   }
   if (Read(b + kOwnOffset) != b) throw Corrupt();
   RemoveSize(b);
-  RemoveAddress(b);
   uint32_t bs = Read(b + kSize);
   uint32_t counted;
   if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
+    RemoveAddress(b);
     counted = bs;  // too little left for a block of its own
   } else {
+    // The rest of the block becomes a free block of its own; in address
+    // order it simply takes the handed block's place.
     uint32_t rest = b + kBlockHeaderSize + r;
     Write(rest + kSize, bs - r - kBlockHeaderSize);
     Write(rest + kOwnOffset, rest);
     ClearLinks(rest);
+    ReplaceAddress(b, rest);
     InsertSize(rest);
-    InsertAddress(rest);
     Write(b + kSize, r);
     counted = r + kBlockHeaderSize;
   }
@@ -367,22 +362,49 @@ unsigned char* BlockHeap::Allocate(int32_t n) {
 bool BlockHeap::FreeUnchecked(uint32_t h) {
   CheckBlock(h);
   if (Read(h + kOwnOffset) != h) return false;  // not a block header
-  if (IsFreeBlock(h)) return false;             // freed twice
+  // One splay answers both questions: is h already free (freed twice), and
+  // which free block lies nearest below it.
+  uint32_t below = 0;
+  if (uint32_t root = RootOf(kAddressTree)) {
+    uint32_t t = Splay(kAddressTree, root, h);
+    SetRoot(kAddressTree, t);
+    uint32_t k = Key(t);
+    if (k == h) return false;
+    if (k < h) {
+      below = k;
+    } else if (uint32_t c = Node(kAddressTree, Smaller(t))) {
+      for (uint32_t steps = 0;; ++steps) {
+        if (steps > maxSteps_) throw Corrupt();
+        uint32_t n = Node(kAddressTree, Larger(c));
+        if (!n) break;
+        c = n;
+      }
+      below = Key(c);
+    }
+  }
+  if (below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) > h) throw Corrupt();
   uint32_t s = Read(h + kSize);
   Write(kFreeBytes, Read(kFreeBytes) + s);
   Write(kUsedBytes, Read(kUsedBytes) - s);
+  bool joinsBelow = below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) == h;
   uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
+  bool inAddressTree = false;
   if (next + kBlockHeaderSize <= size_ && IsFreeBlock(static_cast<uint32_t>(next))) {
     uint32_t nx = static_cast<uint32_t>(next);
     RemoveSize(nx);
-    RemoveAddress(nx);
+    if (joinsBelow) {
+      RemoveAddress(nx);
+    } else {
+      ClearLinks(h);
+      ReplaceAddress(nx, h);  // nothing free lies between h and nx
+      inAddressTree = true;
+    }
     s += Read(nx + kSize) + kBlockHeaderSize;
     Write(h + kSize, s);
     Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
   }
-  uint32_t below = FreeBlockBelow(h);
-  if (below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) == h) {
+  if (joinsBelow) {
     RemoveSize(below);
     Write(below + kSize, Read(below + kSize) + s + kBlockHeaderSize);
     InsertSize(below);
@@ -390,9 +412,11 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
     return true;
   }
-  ClearLinks(h);
+  if (!inAddressTree) {
+    ClearLinks(h);
+    InsertAddress(h);
+  }
   InsertSize(h);
-  InsertAddress(h);
   return true;
 }
 

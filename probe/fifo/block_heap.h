@@ -66,8 +66,16 @@ class BlockHeap {
   struct Corrupt {};
   enum Tree { kSizeTree, kAddressTree };
 
-  uint32_t Read(uint32_t offset) const;
-  void Write(uint32_t offset, uint32_t value);
+  [[noreturn]] __attribute__((noinline, cold)) static void ThrowCorrupt();
+  // Every access to the buffer goes through these two: in range and aligned.
+  uint32_t Read(uint32_t offset) const {
+    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
+  }
+  void Write(uint32_t offset, uint32_t value) {
+    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
+  }
   bool IsNull(uint32_t offset) const { return offset < kHeaderSize || offset >= size_; }
   // Throws Corrupt unless h is a block header wholly inside the buffer.
   void CheckBlock(uint32_t h) const;
@@ -84,8 +92,8 @@ class BlockHeap {
   void RemoveSize(uint32_t h);
   void InsertAddress(uint32_t h);
   void RemoveAddress(uint32_t h);
+  void ReplaceAddress(uint32_t h, uint32_t with);
   bool IsFreeBlock(uint32_t h);
-  uint32_t FreeBlockBelow(uint32_t h);
   void ClearLinks(uint32_t h);
   unsigned char* AllocateUnchecked(uint32_t n);
   bool FreeUnchecked(uint32_t h);

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace libutilos {
 
 namespace {
@@ -45,6 +49,19 @@ uint32_t Remaining(bool infinite, Clock::time_point deadline) {
   return left >= static_cast<long long>(platform::kInfiniteWait) ? platform::kInfiniteWait - 1
                                                                   : static_cast<uint32_t>(left);
 }
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+// How long a waiter polls before it sleeps on its event: the other process
+// usually moves within microseconds, and a sleep costs two system calls and
+// a trip through the scheduler on each side.
+constexpr int kSpinRounds = 4000;
+// Entries a waiting writer lets the reader release before it tries again.
+constexpr uint32_t kWriterBatch = 32;
 
 }  // namespace
 
@@ -356,6 +373,43 @@ void* FifoStream::TryAcquireReadBlock(int& index, uint32_t tag) {
   return TryAcquireReadLocked(index, tag);
 }
 
+uint64_t FifoStream::ProgressHint(bool reader) const {
+  // Read without the lock: only a hint that the other side moved.
+  const FifoHeader* h = header();
+  if (reader) return (static_cast<uint64_t>(Ld(h->writeIndex)) << 32) ^ (Ld(h->fillState) << 16) ^ Ld(h->capacity) ^
+                     (static_cast<uint64_t>(Ld(h->stopFlag)) << 24);
+  uint64_t used = heap_ ? heap_->UsedBytes() : 0;
+  return (static_cast<uint64_t>(Ld(h->readIndex)) << 32) | used;
+}
+
+bool FifoStream::SpinForProgress(bool reader, uint64_t before) const {
+  if (reader) {
+    // A reader goes as soon as anything was committed.
+    for (int i = 0; i < kSpinRounds; ++i) {
+      CpuRelax();
+      if (ProgressHint(true) != before) return true;
+    }
+    return false;
+  }
+  // A writer that found no room lets the reader free a batch first, so that
+  // the two do not trade the lock for every single block.
+  const uint32_t readBefore = static_cast<uint32_t>(before >> 32);
+  const uint32_t usedBefore = static_cast<uint32_t>(before);
+  for (int i = 0; i < kSpinRounds; ++i) {
+    CpuRelax();
+    const FifoHeader* h = header();
+    if (Ld(h->stopFlag)) return true;
+    uint64_t now = ProgressHint(false);
+    uint32_t read = static_cast<uint32_t>(now >> 32), used = static_cast<uint32_t>(now);
+    if (read == readBefore && used >= usedBefore) continue;
+    uint32_t capacity = Ld(h->capacity);
+    uint32_t advanced = capacity ? (read + capacity - readBefore) % capacity : 1;
+    if (advanced >= kWriterBatch || read < readBefore || used <= usedBefore - usedBefore / 8) return true;
+    if (Ld(h->fillState) == kFifoEmpty) return true;
+  }
+  return ProgressHint(false) != before;
+}
+
 bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
   bool signalled = event.Wait(timeoutMs);
   SysLockGuard guard(lock_);
@@ -367,6 +421,8 @@ bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
 }
 
 void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag) {
+  // The clock is read only when the first try comes back empty.
+  if (void* p = TryAcquireReadBlock(index, tag)) return p;
   const bool infinite = timeoutMs == platform::kInfiniteWait;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
   for (;;) {
@@ -376,6 +432,13 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(true);
+        guard.Unlock();
+        if (SpinForProgress(true, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      }
       readEvent_.Reset();
       if (Ld(header()->stopFlag)) return nullptr;
       St(header()->readerWaiting, uint8_t{1});
@@ -390,6 +453,8 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
 }
 
 void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
+  // The clock is read only when the first try comes back empty.
+  if (void* p = AcquireWriteBlock(size)) return p;
   const bool infinite = timeoutMs == platform::kInfiniteWait;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
   for (;;) {
@@ -397,6 +462,13 @@ void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = AcquireWriteLocked(size)) return p;
+      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        uint64_t before = ProgressHint(false);
+        guard.Unlock();
+        if (SpinForProgress(false, before)) continue;
+        if (!guard.Relock()) return nullptr;
+        if (void* p = AcquireWriteLocked(size)) return p;
+      }
       writeEvent_.Reset();
       if (Ld(header()->stopFlag)) return nullptr;
       St(header()->writerWaiting, uint8_t{1});

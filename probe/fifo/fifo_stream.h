@@ -152,6 +152,8 @@ class FifoStream : public FifoStreamBase {
   void* TryAcquireReadLocked(int& index, uint32_t tag);
   void* AcquireWriteLocked(int32_t size);
   bool WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs);
+  uint64_t ProgressHint(bool reader) const;
+  bool SpinForProgress(bool reader, uint64_t before) const;
   bool OpenEvents(bool named);
   void CloseEvents();
 

@@ -61,6 +61,14 @@ class SysLockGuard {
   SysLockGuard(const SysLockGuard&) = delete;
   SysLockGuard& operator=(const SysLockGuard&) = delete;
   bool locked() const { return locked_; }
+  void Unlock() {
+    if (locked_) lock_.Unlock();
+    locked_ = false;
+  }
+  bool Relock() {
+    if (!locked_) locked_ = lock_.Lock();
+    return locked_;
+  }
 
  private:
   SysLock& lock_;

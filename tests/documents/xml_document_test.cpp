@@ -159,6 +159,7 @@ TEST(XmlEdit, NamesThatWouldBreakTheDocumentAreRefused) {
     EXPECT_FALSE(doc.setAttribute(bad, "v")) << bad;
     EXPECT_FALSE(doc.addElement(bad)) << bad;
   }
+  EXPECT_FALSE(doc.setAttribute(std::string("type\0x", 6), "v"));
   EXPECT_EQ(doc.document(), "<r/>");
   EXPECT_TRUE(doc.setAttribute("ns:a-b.c_d", "v"));
 }

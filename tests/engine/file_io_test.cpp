@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,90 @@ TEST(AtomicFileWriter, CommitReplacesDiscardKeeps) {
   // The destructor dropped the uncommitted file.
   EXPECT_EQ(filesIn(scratch.path()), 1);
   EXPECT_FALSE(platform::FileExists(scratch / "abandoned"));
+}
+
+TEST(AtomicFileWriter, HeldFilesAppearWhenSettled) {
+  testsupport::ScratchDir scratch;
+  platform::MakeFolders(scratch / "other/");
+  WriteFile(scratch / "a", "old a");
+  vesk::AtomicFileWriter writer;
+  const std::string targets[] = {scratch / "a", scratch / "b", scratch / "other/c", scratch / "gone/d"};
+  platform::MakeFolders(scratch / "gone/");
+  for (const std::string& target : targets) {
+    ASSERT_TRUE(writer.open(target));
+    ASSERT_TRUE(writer.write(target.data(), target.size()));
+    ASSERT_TRUE(writer.hold());
+  }
+  EXPECT_EQ(writer.heldCount(), 4u);
+  EXPECT_FALSE(writer.settleDue());
+  EXPECT_EQ(ReadFile(scratch / "a"), "old a");
+  EXPECT_FALSE(platform::FileExists(scratch / "b"));
+  // The last folder vanishes before the files are placed.
+  std::filesystem::rename(scratch / "gone", scratch / "moved");
+
+  std::vector<bool> outcomes;
+  writer.settle(outcomes);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(writer.heldCount(), 0u);
+  EXPECT_EQ(ReadFile(scratch / "a"), scratch / "a");
+  EXPECT_EQ(ReadFile(scratch / "other/c"), scratch / "other/c");
+  EXPECT_FALSE(platform::FileExists(scratch / "moved/d"));
+  EXPECT_EQ(filesIn(scratch.path()), 4);  // a, b, other, moved
+}
+
+TEST(AtomicFileWriter, HeldFilesAreSettledOnDestruction) {
+  testsupport::ScratchDir scratch;
+  {
+    vesk::AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open(scratch / "kept"));
+    ASSERT_TRUE(writer.write("k", 1));
+    ASSERT_TRUE(writer.hold());
+    ASSERT_TRUE(writer.open(scratch / "dropped"));
+    ASSERT_TRUE(writer.write("d", 1));
+  }
+  EXPECT_EQ(ReadFile(scratch / "kept"), "k");
+  EXPECT_FALSE(platform::FileExists(scratch / "dropped"));
+  EXPECT_EQ(filesIn(scratch.path()), 1);
+}
+
+TEST(AtomicFileWriter, CopiesFromFilesAndFromPipes) {
+  testsupport::ScratchDir scratch;
+  const std::string bytes = PatternBytes(300000, 6);
+  WriteFile(scratch / "in", bytes);
+  vesk::AtomicFileWriter writer;
+  ASSERT_TRUE(writer.open(scratch / "out"));
+  int in = ::open((scratch / "in").c_str(), O_RDONLY);
+  ASSERT_GE(in, 0);
+  size_t copied = 0;
+  bool readFailed = true;
+  ASSERT_TRUE(writer.copyFrom(in, 262144, copied, readFailed));
+  EXPECT_EQ(copied, 262144u);
+  EXPECT_FALSE(readFailed);
+  ASSERT_TRUE(writer.copyFrom(in, 262144, copied, readFailed));
+  EXPECT_EQ(copied, 300000u - 262144u);
+  ::close(in);
+  ASSERT_TRUE(writer.commit());
+  EXPECT_EQ(ReadFile(scratch / "out"), bytes);
+
+  // A pipe cannot be copied inside the kernel; the bytes go through memory.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::write(fds[1], "piped", 5), 5);
+  ::close(fds[1]);
+  ASSERT_TRUE(writer.open(scratch / "piped"));
+  ASSERT_TRUE(writer.copyFrom(fds[0], 262144, copied, readFailed));
+  EXPECT_EQ(copied, 5u);
+  ::close(fds[0]);
+  ASSERT_TRUE(writer.commit());
+  EXPECT_EQ(ReadFile(scratch / "piped"), "piped");
+
+  // A descriptor that cannot be read is the input's failure.
+  int outOnly = ::open((scratch / "in").c_str(), O_WRONLY);
+  ASSERT_TRUE(writer.open(scratch / "bad"));
+  EXPECT_FALSE(writer.copyFrom(outOnly, 262144, copied, readFailed));
+  ::close(outOnly);
+  writer.discard();
+  EXPECT_FALSE(platform::FileExists(scratch / "bad"));
 }
 
 TEST(AtomicFileWriter, RefusesWhatItCannotWriteSafely) {

@@ -101,6 +101,26 @@ TEST_F(TransferRun, ChunksAndProgressFollowTheFileSize) {
   }
 }
 
+TEST_F(TransferRun, PlainCustomTargetCopiesEveryByteInChunks) {
+  auto plain = std::make_unique<vesk::Custom_Device>();
+  plain->setProfile(target_->profile());
+  model_.addTarget("Plain", std::move(plain));
+  const uint64_t sizes[] = {0, 262144, 262145, 3 * 262144 + 5};
+  for (uint64_t size : sizes) {
+    SCOPED_TRACE(size);
+    model_.sourceDevice()->entries().clear();
+    env_.progress.steps = 0;
+    const std::string bytes = PatternBytes(size, static_cast<uint32_t>(size));
+    FileEntry& e = addFile("plain.mp4", bytes);
+    e.targetKey = "Plain";
+    ASSERT_TRUE(model_.run());
+    EXPECT_TRUE(entry("plain.mp4").resultOk) << entry("plain.mp4").resultText;
+    EXPECT_EQ(ReadFile(dst_ + "plain.mp4"), bytes);
+    EXPECT_EQ(env_.progress.steps, static_cast<int>(size / 262144 + 1));
+  }
+  EXPECT_TRUE(partFiles(dst_).empty());
+}
+
 TEST_F(TransferRun, EventsAndDevicesAroundOneFile) {
   addFile("a.mp4", "abc");
   ASSERT_TRUE(model_.run());
@@ -174,6 +194,28 @@ TEST_F(TransferRun, WriteRefusedWhileTheDeviceIsPresentFailsOnlyThatFile) {
   EXPECT_EQ(env_.status.count("one_file_down"), 1);
 }
 
+TEST_F(TransferRun, FilesHeldWhenTheDeviceVanishesAreNotReportedDone) {
+  addFile("a.mp4", "aaa");
+  addFile("b.mp4", PatternBytes(2 * 262144, 8));
+  // While b.mp4 is copied the device disappears with its folder.
+  env_.progress.onStep = [this](int steps) {
+    if (steps != 2) return;
+    std::filesystem::rename(dst_, scratch_ / "unplugged");
+    target_->present = false;
+  };
+
+  EXPECT_FALSE(model_.run());
+  EXPECT_FALSE(entry("a.mp4").resultOk);
+  EXPECT_EQ(entry("a.mp4").resultText, "Connection to Player was lost.");
+  EXPECT_FALSE(entry("b.mp4").resultOk);
+  EXPECT_EQ(entry("b.mp4").resultText, "Connection to Player was lost.");
+  EXPECT_EQ(env_.status.count("one_file_down"), 0);
+  EXPECT_EQ(env_.status.codes, std::vector<int>{10014});
+  // Nothing appeared under a real name; the unreachable temporaries stay.
+  EXPECT_FALSE(platform::FileExists(scratch_ / "unplugged/a.mp4"));
+  EXPECT_FALSE(platform::FileExists(scratch_ / "unplugged/b.mp4"));
+}
+
 TEST_F(TransferRun, CancelRemovesThePartialFileAndKeepsTheEarlierOne) {
   WriteFile(dst_ + "big.mp4", "earlier big");
   FileEntry& before = addFile("a.mp4", "first");
@@ -230,6 +272,17 @@ TEST_F(TransferRun, AFileIsNeverCopiedOntoItself) {
   EXPECT_TRUE(target_->writeSizes.empty());
   EXPECT_TRUE(partFiles(src_).empty());
   EXPECT_TRUE(partFiles(dst_).empty());
+}
+
+TEST_F(TransferRun, NameOnlyWriteTypeNeverEmptiesTheSource) {
+  DeviceProfile profile = target_->profile();
+  profile.writeType = "COPYWITHFILENAME";
+  target_->setProfile(profile);
+  FileEntry& same = addFile("self.mp4", "precious");
+  same.targetName = same.sourcePath;
+  ASSERT_TRUE(model_.run());
+  EXPECT_FALSE(entry("self.mp4").resultOk);
+  EXPECT_EQ(ReadFile(src_ + "self.mp4"), "precious");
 }
 
 TEST_F(TransferRun, TargetNameWithoutAFolderIsRefused) {

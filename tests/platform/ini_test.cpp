@@ -88,6 +88,11 @@ TEST(IniFile, ListsSectionsAndKeys) {
   n = ini.GetString(nullptr, nullptr, nullptr, small, sizeof small);
   EXPECT_EQ(n, 4u);
   EXPECT_EQ(std::string(small, 6), std::string("one\0\0\0", 6));
+  // Found by fuzzing: a name that ends exactly one byte before the end.
+  IniFile exact("[ab]\n[c]\n");
+  char four[4];
+  EXPECT_EQ(exact.GetString(nullptr, nullptr, nullptr, four, sizeof four), 2u);
+  EXPECT_EQ(std::string(four, 4), std::string("ab\0\0", 4));
 }
 
 TEST(IniFile, IntegersParseLikeTheProfileCall) {
@@ -120,6 +125,8 @@ TEST(IniEdit, ChangesOnlyWhatItMust) {
       {"delete missing key", "[s]\nj=2\n", "s", "k", nullptr, "[s]\nj=2\n"},
       {"delete section", "[a]\nk=1\n; c\n[b]\nm=2\n", "A", nullptr, nullptr, "[b]\nm=2\n"},
       {"empty section", "[a]\n[b]\n", "a", "k", "v", "[a]\nk=v\n[b]\n"},
+      // Found by fuzzing: a lone CR at the end is no line end.
+      {"add after a final lone CR", "[a]\nk=1\r", "a", "n", "v", "[a]\nk=1\r\nn=v\n"},
   };
   for (const Case& c : cases) {
     std::string text = c.before;

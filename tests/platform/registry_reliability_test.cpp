@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/registry.h"
@@ -21,12 +22,18 @@ using testsupport::ScratchDir;
 // transaction; returns the number of failed calls.
 int WriteValues(const std::string& prefix, int count) {
   HKEY key = nullptr;
-  if (RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Ferrona\\Shared", &key) != 0) return count;
+  LONG r = RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Ferrona\\Shared", &key);
+  if (r != 0) {
+    std::fprintf(stderr, "creating the key failed with %d\n", static_cast<int>(r));
+    return count;
+  }
   int failed = 0;
   for (int i = 0; i < count; ++i) {
     std::string name = prefix + std::to_string(i);
-    if (RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const uint8_t*>(name.c_str()),
-                       static_cast<DWORD>(name.size() + 1)) != 0) {
+    LONG r = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const uint8_t*>(name.c_str()),
+                            static_cast<DWORD>(name.size() + 1));
+    if (r != 0) {
+      std::fprintf(stderr, "writing %s failed with %d\n", name.c_str(), static_cast<int>(r));
       ++failed;
     }
   }

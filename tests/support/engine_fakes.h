@@ -104,6 +104,10 @@ class FakeTarget : public vesk::Custom_Device {
       device_.writeSizes.push_back(buffer.size());
       return AtomicWrite_File::write(buffer);
     }
+    // Every chunk goes through write(), where the failures are injected.
+    vesk::ChunkResult copyChunkFrom(vesk::Device_File& reader, std::string& buffer) override {
+      return Device_File::copyChunkFrom(reader, buffer);
+    }
 
    private:
     FakeTarget& device_;

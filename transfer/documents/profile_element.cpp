@@ -167,10 +167,10 @@ bool Element::getString(const std::string& path, std::string& out) const {
   return true;
 }
 
-bool Element::setString(const std::string& path, const std::string& value) {
+bool Element::setString(const std::string& path, std::string value) {
   Attribute* a = attributeAt(path);
   if (!a) return false;
-  a->value = value;
+  a->value = std::move(value);
   return true;
 }
 
@@ -325,7 +325,7 @@ bool Element::write(CXmlDocument& doc) const {
   int written = 0;
   for (const Attribute& a : attributes) {
     if (a.shouldWrite()) {
-      doc.setAttribute(a.name.c_str(), a.value);
+      doc.setAttribute(a.name, a.value);
       ++written;
     }
   }
@@ -360,13 +360,13 @@ bool Element::read(CXmlDocument& doc) {
     auto it = known.find(nv.first);
     if (it != known.end()) {
       Attribute& a = attributes[it->second];
-      a.value = nv.second.empty() ? a.defaultValue : nv.second;
+      a.value = nv.second.empty() ? a.defaultValue : std::move(nv.second);
     } else {
       known.emplace(nv.first, attributes.size());
       attributes.push_back({nv.first, nv.second, nv.second, true, true});
     }
     if (nv.first == "name") {
-      qualifier = nv.second;
+      qualifier = attributes[known[nv.first]].value;
       hasNameAttribute = true;
     }
   }

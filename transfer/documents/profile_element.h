@@ -62,7 +62,7 @@ struct Element {
   void installSchema(const SchemaEntry* table, int count);
 
   bool getString(const std::string& path, std::string& out) const;
-  bool setString(const std::string& path, const std::string& value);
+  bool setString(const std::string& path, std::string value);
   bool getInt(const std::string& path, int& out) const;
   int getInt(const std::string& path) const;
   bool getFloat(const std::string& path, double& out) const;

@@ -56,7 +56,7 @@ void commandLine::storeMembers() {
   list += std::to_string(items_.size());
   list += '|';
   for (const std::string& item : items_) list += item;
-  setString("format.common.item.path_type", list);
+  setString("format.common.item.path_type", std::move(list));
 }
 
 bool commandLine::save(const std::string& path) {
@@ -96,6 +96,10 @@ bool commandLine::loadText(const std::string& text) {
 }
 
 bool commandLine::takeFrom(commandLine& fresh) {
+  // The item list can be large: take it out before the tree is copied.
+  std::string list;
+  fresh.getString("format.common.item.path_type", list);
+  fresh.setString("format.common.item.path_type", std::string());
   static_cast<profilebase&>(*this) = static_cast<const profilebase&>(fresh);
   items_.clear();
   std::string text;
@@ -103,8 +107,7 @@ bool commandLine::takeFrom(commandLine& fresh) {
   if (getString("format.source_device", text) && !text.empty()) sourceDevice_ = text;
   if (getString("format.target_device", text)) targetDevices_ = text;
   if (getString("format.language", text)) language_ = text;
-  text.clear();
-  if (getString("format.common.item.path_type", text)) items_ = splitItemList(text, separator_);
+  items_ = splitItemList(list, separator_);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
 
 namespace {
@@ -22,10 +24,10 @@ inline bool IsNameChar(unsigned char c) {
   return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-bool IsName(const char* name) {
-  if (!name || !IsNameStart(static_cast<unsigned char>(*name))) return false;
-  for (const char* p = name + 1; *p; ++p)
-    if (!IsNameChar(static_cast<unsigned char>(*p))) return false;
+bool IsName(const std::string& name) {
+  if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) return false;
+  for (size_t i = 1; i < name.size(); ++i)
+    if (!IsNameChar(static_cast<unsigned char>(name[i]))) return false;
   return true;
 }
 
@@ -486,6 +488,8 @@ bool CXmlDocument::loadFile(const std::string& path) {
     return false;
   }
   std::string data;
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && st.st_size > 0) data.reserve(size_t(st.st_size));
   char buffer[65536];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, got);
@@ -702,11 +706,11 @@ void CXmlDocument::splice(size_t offset, size_t removed, const std::string& repl
   }
 }
 
-bool CXmlDocument::setAttribute(const char* name, const std::string& value) {
+bool CXmlDocument::setAttribute(const std::string& name, const std::string& value) {
   if (!pos_ || !IsName(name)) return false;  // a bad name would break the document
   const std::string escaped = escapeText(value, true);
   AttrSpan a;
-  if (findAttribute(pos_, name, std::strlen(name), -1, a)) {
+  if (findAttribute(pos_, name.c_str(), name.size(), -1, a)) {
     if (a.quoted) {
       splice(a.valueOff, a.valueLen, escaped, pos_, true);
     } else {
@@ -727,7 +731,7 @@ bool CXmlDocument::setAttribute(const char* name, const std::string& value) {
 }
 
 bool CXmlDocument::addElement(const char* name, const char* data, int flags) {
-  if (!IsName(name)) return false;
+  if (!name || !IsName(name)) return false;
   const std::string tag(name);
   const bool lines = !(flags & kAddNoLines);
   std::string t = "<" + tag;

@@ -62,7 +62,7 @@ class CXmlDocument {
   std::string getData() const;
 
   // Edits.
-  bool setAttribute(const char* name, const std::string& value);
+  bool setAttribute(const std::string& name, const std::string& value);
   bool addElement(const char* name, const char* data = nullptr, int flags = 0);
   bool removeElement();
 

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <random>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/win_error.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Longest file name most file systems take.
 constexpr size_t kMaxNameBytes = 255;
+
+// Written bytes after which their write-back to the disk is started.
+constexpr uint64_t kWritebackStep = 8ull << 20;
 
 std::string randomSuffix() {
   static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -45,7 +49,11 @@ bool syncFolder(const std::string& folder) {
 
 }  // namespace
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+  discard();
+  std::vector<bool> outcomes;
+  settle(outcomes);
+}
 
 bool AtomicFileWriter::fail(int error) {
   lastError_ = error;
@@ -77,6 +85,9 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
     if (fd >= 0) {
       if (replaces) ::fchmod(fd, mode);
       fd_ = fd;
+      written_ = 0;
+      writebackStart_ = 0;
+      copyInKernel_ = true;
       targetPath_ = targetPath;
       tempPath_ = temp;
       return true;
@@ -89,13 +100,70 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
 bool AtomicFileWriter::write(const char* data, size_t size) {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
   while (size > 0) {
-    ssize_t written = ::write(fd_, data, size);
-    if (written < 0) {
+    ssize_t done = ::write(fd_, data, size);
+    if (done < 0) {
       if (errno == EINTR) continue;
       return fail(platform::LastWin32Error());
     }
-    data += written;
-    size -= static_cast<size_t>(written);
+    data += done;
+    size -= static_cast<size_t>(done);
+    written_ += static_cast<uint64_t>(done);
+  }
+  startWriteback();
+  return true;
+}
+
+bool AtomicFileWriter::copyFrom(int inFd, size_t maxBytes, size_t& copied, bool& readFailed) {
+  copied = 0;
+  readFailed = false;
+  if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
+  std::vector<char> buffer;
+  while (copied < maxBytes) {
+    if (copyInKernel_) {
+      ssize_t done = ::copy_file_range(inFd, nullptr, fd_, nullptr, maxBytes - copied, 0);
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        copyInKernel_ = false;  // not between these files: copy through memory
+        continue;
+      }
+      if (done < 0) return fail(platform::LastWin32Error());
+      if (done == 0) break;
+      copied += static_cast<size_t>(done);
+      written_ += static_cast<uint64_t>(done);
+      continue;
+    }
+    buffer.resize(maxBytes - copied);
+    ssize_t got = ::read(inFd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      readFailed = true;
+      return fail(platform::LastWin32Error());
+    }
+    if (got == 0) break;
+    if (!write(buffer.data(), static_cast<size_t>(got))) return false;
+    copied += static_cast<size_t>(got);
+  }
+  startWriteback();
+  return true;
+}
+
+void AtomicFileWriter::startWriteback() {
+  // Start writing back what has piled up, so that the final flush has little
+  // left to do and a large file does not fill memory with dirty pages.
+  if (written_ - writebackStart_ < kWritebackStep) return;
+  ::sync_file_range(fd_, static_cast<off_t>(writebackStart_), static_cast<off_t>(written_ - writebackStart_),
+                    SYNC_FILE_RANGE_WRITE);
+  writebackStart_ = written_;
+}
+
+bool AtomicFileWriter::closeTemp() {
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    int error = platform::LastWin32Error();
+    ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    return fail(error);
   }
   return true;
 }
@@ -107,14 +175,7 @@ bool AtomicFileWriter::commit() {
     discard();
     return fail(error);
   }
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    int error = platform::LastWin32Error();
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
-    return fail(error);
-  }
+  if (!closeTemp()) return false;
   if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
     int error = platform::LastWin32Error();
     ::unlink(tempPath_.c_str());
@@ -122,10 +183,73 @@ bool AtomicFileWriter::commit() {
     return fail(error);
   }
   tempPath_.clear();
-  // The file is in place; a folder that cannot be flushed is reported but
-  // the file stays.
+  // The file is in place; a folder that cannot be flushed is reported.
   if (!syncFolder(platform::DirectoryPart(targetPath_))) return fail(platform::LastWin32Error());
   return true;
+}
+
+bool AtomicFileWriter::hold() {
+  if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
+  ::sync_file_range(fd_, static_cast<off_t>(writebackStart_), 0, SYNC_FILE_RANGE_WRITE);
+  const uint64_t bytes = written_;
+  if (!closeTemp()) return false;
+  if (held_.empty()) heldSince_ = std::chrono::steady_clock::now();
+  held_.push_back({tempPath_, targetPath_});
+  heldBytes_ += bytes;
+  tempPath_.clear();
+  return true;
+}
+
+bool AtomicFileWriter::settleDue() const {
+  if (held_.empty()) return false;
+  return heldBytes_ >= kSettleBytes || held_.size() >= kSettleFiles ||
+         std::chrono::steady_clock::now() - heldSince_ >= kSettleAge;
+}
+
+void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
+  if (held_.empty()) return;
+  std::vector<Held> held;
+  held.swap(held_);
+  heldBytes_ = 0;
+
+  // One file: flush just that file. Several: one flush of their file system
+  // covers all of them.
+  bool flushed = false;
+  if (held.size() == 1) {
+    int fd = ::open(held.front().tempPath.c_str(), O_RDONLY | O_CLOEXEC);
+    flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  } else {
+    int fd = ::open(platform::DirectoryPart(held.front().tempPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    flushed = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (!flushed) lastError_ = platform::LastWin32Error();
+
+  std::vector<std::string> folders;
+  const size_t first = outcomes.size();
+  for (const Held& file : held) {
+    bool placed = flushed && ::rename(file.tempPath.c_str(), file.targetPath.c_str()) == 0;
+    if (!placed) {
+      if (flushed) lastError_ = platform::LastWin32Error();
+      ::unlink(file.tempPath.c_str());
+    } else {
+      std::string folder = platform::DirectoryPart(file.targetPath);
+      if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
+    }
+    outcomes.push_back(placed);
+  }
+  // The renames are durable once their folders are flushed; a folder that
+  // cannot be flushed fails the files placed in it.
+  std::sort(folders.begin(), folders.end());
+  folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+  for (const std::string& folder : folders) {
+    if (syncFolder(folder)) continue;
+    lastError_ = platform::LastWin32Error();
+    for (size_t i = 0; i < held.size(); ++i) {
+      if (outcomes[first + i] && platform::DirectoryPart(held[i].targetPath) == folder) outcomes[first + i] = false;
+    }
+  }
 }
 
 void AtomicFileWriter::discard() {

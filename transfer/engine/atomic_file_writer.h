@@ -1,34 +1,65 @@
-// Writes a file so that it appears whole or not at all: the bytes go to a
-// temporary file in the target folder, which is flushed to disk and renamed
-// over the target name only when the writer is committed. A discarded or
-// abandoned writer removes its temporary and leaves an earlier file of the
-// target name untouched.
+// Writes files so that each appears whole or not at all: the bytes go to a
+// temporary file in the target folder ("." + name + ".part-XXXXXX", created
+// exclusively), which is flushed to disk and only then renamed over the
+// target name. A discarded file's temporary is removed and an earlier file of
+// the target name stays untouched.
+//
+// Many small files would each pay a disk flush of their own, so a completed
+// file may also be held back: held files are flushed together (one file
+// system flush), renamed in the order they were completed, and their folders
+// flushed once, when settle() is called.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vesk {
 
 class AtomicFileWriter {
  public:
+  // Held files are due for settling past any of these.
+  static constexpr uint64_t kSettleBytes = 256ull << 20;
+  static constexpr size_t kSettleFiles = 4096;
+  static constexpr std::chrono::milliseconds kSettleAge{3000};
+
   AtomicFileWriter() = default;
-  ~AtomicFileWriter();  // discards an uncommitted file
+  // Discards the open file; held files are settled (they were completed).
+  ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   // Starts a new file for targetPath (a file still open is discarded first).
   // Fails without touching the disk when targetPath has no folder part
-  // (noFolder() is then true). A new file gets the usual mode (0666 less the
-  // umask); a replaced file keeps the permission bits of the file it replaces.
+  // (noFolder() is then true) or names a folder. A new file gets the usual
+  // mode (0666 less the umask); a replaced file keeps the permission bits of
+  // the file it replaces.
   bool open(const std::string& targetPath);
   // Appends size bytes.
   bool write(const char* data, size_t size);
+  // Appends up to maxBytes read from the descriptor inFd (at its offset),
+  // inside the kernel where the file systems allow it. copied tells how many
+  // bytes arrived; fewer than maxBytes means the end of the input. On
+  // failure readFailed tells whether the input or this file failed.
+  bool copyFrom(int inFd, size_t maxBytes, size_t& copied, bool& readFailed);
   // Flushes the file, renames it over the target name and flushes the
   // folder. On failure the temporary is removed and false returned.
   bool commit();
-  // Removes the temporary; the target name is not touched.
+  // Completes the open file but holds it back until settle(). False (and the
+  // temporary removed) when the file cannot be completed.
+  bool hold();
+  // Makes every held file visible: one flush of their data, then the renames
+  // in hold order, then one flush per folder. outcomes gets one entry per
+  // held file, in hold order; a file that could not be placed is removed.
+  void settle(std::vector<bool>& outcomes);
+  // Removes the open file's temporary; the target name is not touched.
   void discard();
+
+  size_t heldCount() const { return held_.size(); }
+  // True when held files have reached kSettleBytes, kSettleFiles or kSettleAge.
+  bool settleDue() const;
 
   bool isOpen() const { return fd_ >= 0; }
   bool noFolder() const { return noFolder_; }
@@ -39,13 +70,29 @@ class AtomicFileWriter {
   const std::string& tempPath() const { return tempPath_; }
 
  private:
+  struct Held {
+    std::string tempPath;
+    std::string targetPath;
+  };
+
   bool fail(int error);
+  // Ends the open file: closes it, keeps the temporary. False on failure
+  // (temporary removed).
+  bool closeTemp();
+  // Starts the write-back of what was written since the last start.
+  void startWriteback();
 
   int fd_ = -1;
   bool noFolder_ = false;
   int lastError_ = 0;
+  uint64_t written_ = 0;
+  uint64_t writebackStart_ = 0;
+  bool copyInKernel_ = true;
   std::string targetPath_;
   std::string tempPath_;
+  std::vector<Held> held_;
+  uint64_t heldBytes_ = 0;
+  std::chrono::steady_clock::time_point heldSince_;
 };
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #include "transfer/engine/atomic_write_file.h"
 
 #include "transfer/engine/engine_trace.h"
+#include "transfer/engine/local_file.h"
 
 namespace vesk {
 
@@ -21,6 +22,8 @@ bool AtomicWrite_File::open(const std::string& path, uint32_t access) {
 
 void AtomicWrite_File::close() {
   if (writer_.isOpen()) commit();
+  std::vector<bool> outcomes;
+  settle(outcomes);
 }
 
 bool AtomicWrite_File::read(std::string& /*buffer*/) { return false; }
@@ -34,13 +37,38 @@ bool AtomicWrite_File::write(const std::string& buffer) {
   return true;
 }
 
+ChunkResult AtomicWrite_File::copyChunkFrom(Device_File& reader, std::string& buffer) {
+  auto* local = dynamic_cast<Local_File*>(&reader);
+  if (!local || local->descriptor() < 0 || !writer_.isOpen()) return Device_File::copyChunkFrom(reader, buffer);
+  size_t copied = 0;
+  bool readFailed = false;
+  if (!writer_.copyFrom(local->descriptor(), kChunkSize, copied, readFailed)) {
+    setLastFailure(FileFailure::kIo);
+    traceError(readFailed ? "ReadFile failed with error %d.\n" : "WriteFile failed with error %d.\n",
+               writer_.lastError());
+    return readFailed ? ChunkResult::kReadFailed : ChunkResult::kWriteFailed;
+  }
+  return copied == kChunkSize ? ChunkResult::kMore : ChunkResult::kLast;
+}
+
 bool AtomicWrite_File::commit() {
-  if (!writer_.commit()) {
+  if (!writer_.hold()) {
     setLastFailure(FileFailure::kIo);
     traceError("CloseHandle failed with error %d.\n", writer_.lastError());
     return false;
   }
   return true;
+}
+
+void AtomicWrite_File::settle(std::vector<bool>& outcomes) {
+  const size_t first = outcomes.size();
+  writer_.settle(outcomes);
+  for (size_t i = first; i < outcomes.size(); ++i) {
+    if (!outcomes[i]) {
+      setLastFailure(FileFailure::kIo);
+      traceError("WriteFile failed with error %d.\n", writer_.lastError());
+    }
+  }
 }
 
 void AtomicWrite_File::discard() { writer_.discard(); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vesk {
 
@@ -19,6 +20,14 @@ enum class FileFailure {
   kNone,
   kNoFolder,  // a byte-copy target name without a folder
   kIo,        // the system refused (see the trace for the error number)
+};
+
+// What one chunk of a content copy came to.
+enum class ChunkResult {
+  kMore,         // a full chunk went over; more may follow
+  kLast,         // the last (short or empty) chunk went over
+  kReadFailed,   // the reader failed; nothing of the chunk was written
+  kWriteFailed,  // the writer refused the chunk
 };
 
 class Device_File {
@@ -38,12 +47,31 @@ class Device_File {
   // Writes the whole buffer.
   virtual bool write(const std::string& buffer) = 0;
 
+  // Moves the next chunk of reader into this writer, through buffer. A
+  // writer may move the bytes by a faster way than read() and write() when
+  // it knows the reader; the chunk sizes stay the same.
+  virtual ChunkResult copyChunkFrom(Device_File& reader, std::string& buffer) {
+    const bool more = reader.read(buffer);
+    if (reader.lastFailure() == FileFailure::kIo) return ChunkResult::kReadFailed;
+    if (!write(buffer)) return ChunkResult::kWriteFailed;
+    return more ? ChunkResult::kMore : ChunkResult::kLast;
+  }
+
   // Completes a written file; false when it could not be completed (then
-  // nothing new appears under its name). Plain files simply close.
+  // nothing new appears under its name). Plain files simply close. A
+  // byte-copy writer may hold the completed file back (heldCount() grows)
+  // and place it later with settle().
   virtual bool commit() {
     close();
     return true;
   }
+  // Completed files not yet placed under their names.
+  virtual size_t heldCount() const { return 0; }
+  // True when the held files should be settled now.
+  virtual bool settleDue() const { return false; }
+  // Places every held file under its name; appends one outcome per held
+  // file, in commit order. A file that could not be placed is removed.
+  virtual void settle(std::vector<bool>& /*outcomes*/) {}
   // Drops a partly written file: nothing of it stays on the device and an
   // earlier file of the same name is left as it was. Plain files simply close.
   virtual void discard() { close(); }

@@ -243,12 +243,213 @@ bool DeviceModel::run() {
   return ok;
 }
 
+namespace {
+
+// The files of one run between an open source and target: results, events,
+// the files the writer holds back and the lost-target handling.
+class FileMover {
+ public:
+  FileMover(Device& source, Device& target, Device_File& writer, std::atomic<bool>& cancel)
+      : source_(source), target_(target), writer_(writer), cancel_(cancel),
+        status_(statusChannel()), progress_(progressChannel()) {
+    // Results go to the first entry of each source path, found without
+    // walking the list for every file.
+    for (FileEntry& entry : source.entries()) byPath_.emplace(entry.sourcePath, &entry);
+    buffer_.reserve(vesk::kChunkSize);
+  }
+
+  // Moves one entry; false when the run must stop.
+  bool move(const FileEntry& entry);
+  // Places the files the writer holds back and records them; false when
+  // the target was lost meanwhile.
+  bool settleHeld();
+
+ private:
+  enum class Copy { kDone, kFailed, kCancelled, kLost };
+
+  void record(const std::string& path, bool ok, const std::string& text) {
+    auto found = byPath_.find(path);
+    if (found == byPath_.end()) return;
+    found->second->resultOk = ok;
+    found->second->resultText = text;
+  }
+  std::string lostText() const { return message(10014, target_.deviceName()); }
+  bool targetPresent() { return target_.status() == vesk::kStatusPresent; }
+  // The device is gone: record it for path, tell the main dialog, stop.
+  bool lostTarget(const std::string& path);
+  Copy copyChunks(Device_File& reader, const std::string& path, const FileEntry& entry, int chunks,
+                   std::string& failure);
+
+  struct HeldFile {
+    std::string sourcePath;
+    std::string targetName;
+  };
+
+  Device& source_;
+  Device& target_;
+  Device_File& writer_;
+  std::atomic<bool>& cancel_;
+  vesk::StatusBar& status_;
+  vesk::ProgressBar& progress_;
+  std::unordered_map<std::string, FileEntry*> byPath_;
+  std::vector<HeldFile> held_;
+  std::string buffer_;
+};
+
+// Held files wait at most for a file of this size before they are placed.
+constexpr uint64_t kSettleBeforeFileBytes = 64ull << 20;
+
+bool FileMover::lostTarget(const std::string& path) {
+  platform::Trace("target device not exist");
+  writer_.discard();
+  settleHeld();
+  const std::string text = lostText();
+  record(path, false, text);
+  status_.setCode(10014);
+  status_.setText(text);
+  return false;
+}
+
+bool FileMover::settleHeld() {
+  if (held_.empty()) return true;
+  std::vector<bool> outcomes;
+  writer_.settle(outcomes);
+  std::vector<HeldFile> held;
+  held.swap(held_);
+  bool present = true;
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (i < outcomes.size() && outcomes[i]) {
+      record(held[i].sourcePath, true, std::string());
+      status_.setText(vesk::kEventOneFileDown);
+      continue;
+    }
+    present = present && targetPresent();
+    record(held[i].sourcePath, false,
+           present ? vesk::SubstituteArgs("Error when writing file %1 on %2.", held[i].targetName, target_.deviceName())
+                   : lostText());
+  }
+  return present;
+}
+
+FileMover::Copy FileMover::copyChunks(Device_File& reader, const std::string& path, const FileEntry& entry,
+                                       int chunks, std::string& failure) {
+  progress_.setRange(0, chunks);
+  progress_.setValue(1);
+  progress_.setPosition(0);
+  bool more = true;
+  do {
+    if (cancel_.exchange(false)) return Copy::kCancelled;
+    const vesk::ChunkResult chunk = writer_.copyChunkFrom(reader, buffer_);
+    if (chunk == vesk::ChunkResult::kReadFailed) {
+      failure = vesk::SubstituteArgs("Error when reading file %1 on %2.", path, source_.deviceName());
+      break;
+    }
+    if (chunk == vesk::ChunkResult::kWriteFailed) {
+      if (!targetPresent()) return Copy::kLost;
+      failure = vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target_.deviceName());
+      break;
+    }
+    more = chunk == vesk::ChunkResult::kMore;
+    progress_.step();
+  } while (more);
+  progress_.setPosition(0);
+  return failure.empty() ? Copy::kDone : Copy::kFailed;
+}
+
+bool FileMover::move(const FileEntry& entry) {
+  std::unique_ptr<Device_File> reader;
+  if (!source_.openSourceFile(reader, entry)) return true;
+  const std::string path = reader->path();
+  const std::string ext = upperExtension(path);
+  if (!target_.supportsExtension(ext)) {
+    record(path, false, message(10012, ext, target_.deviceName()));
+    return true;
+  }
+  const uint64_t size = vesk::fileSizeOf(path);
+  const int chunks = static_cast<int>(static_cast<uint32_t>(size / vesk::kChunkSize + 1));
+  const bool copyContent = target_.writeType() == vesk::kWriteWithFileContent;
+  if (copyContent && !reader->open(path, vesk::kAccessRead)) {
+    record(path, false, message(10013, path, source_.deviceName()));
+    return true;
+  }
+  // A byte-copy writer would replace the source itself (with its own bytes,
+  // or with an empty file when only the name is handed over).
+  if (writer_.storesContent() && isSameFile(path, entry.targetName)) {
+    reader->close();
+    record(path, false,
+           vesk::SubstituteArgs("%1 is the source file itself and was not copied onto itself.", entry.targetName));
+    return true;
+  }
+  if (writer_.heldCount() > 0 && (writer_.settleDue() || size >= kSettleBeforeFileBytes) && !settleHeld()) {
+    reader->close();
+    return lostTarget(path);
+  }
+
+  writer_.setTypeTag(entry.typeTag);
+  if (!writer_.open(entry.targetName, vesk::kAccessWrite)) {
+    reader->close();
+    if (!targetPresent()) {
+      progress_.setPosition(0);
+      return lostTarget(path);
+    }
+    // The device is there but refuses this file: it failed, the run goes on.
+    if (writer_.lastFailure() == FileFailure::kNoFolder) {
+      record(path, false,
+             vesk::SubstituteArgs("%1 has no folder for files of type %2.", target_.deviceName(), entry.typeTag));
+    } else {
+      record(path, false, message(10013, entry.targetName, target_.deviceName()));
+    }
+    return true;
+  }
+  status_.setText(path);
+
+  std::string failure;
+  if (copyContent) {
+    switch (copyChunks(*reader, path, entry, chunks, failure)) {
+      case Copy::kCancelled:
+        writer_.discard();
+        reader->close();
+        settleHeld();
+        record(path, false, vesk::engineText(10015));
+        status_.setCode(10015);
+        return false;
+      case Copy::kLost:
+        reader->close();
+        return lostTarget(path);
+      case Copy::kDone:
+      case Copy::kFailed:
+        break;
+    }
+  }
+  reader->close();
+  if (!failure.empty()) {
+    writer_.discard();
+    record(path, false, failure);
+    return true;
+  }
+  if (!writer_.commit()) {
+    if (!targetPresent()) return lostTarget(path);
+    record(path, false,
+           vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target_.deviceName()));
+    return true;
+  }
+  if (writer_.heldCount() > held_.size()) {
+    held_.push_back({path, entry.targetName});
+    if (writer_.settleDue() && !settleHeld()) return lostTarget(path);
+    return true;
+  }
+  record(path, true, std::string());
+  status_.setText(vesk::kEventOneFileDown);
+  return true;
+}
+
+}  // namespace
+
 bool DeviceModel::runBody() {
   Device* source = source_;
   Device* target = target_;
   if (!source || !target) return false;
   vesk::StatusBar& status = statusChannel();
-  vesk::ProgressBar& progress = progressChannel();
 
   if (!source->open()) {
     status.setText(vesk::engineText(10011) + source->deviceName() + ".");
@@ -266,112 +467,14 @@ bool DeviceModel::runBody() {
   std::unique_ptr<Device_File> writer = target->createWriter();
   if (!writer) return false;
 
-  // Results go to the first entry of each source path, found without walking
-  // the list for every file.
-  std::unordered_map<std::string, FileEntry*> byPath;
-  for (FileEntry& entry : source->entries()) byPath.emplace(entry.sourcePath, &entry);
-  auto record = [&byPath](const std::string& path, bool ok, const std::string& text) {
-    auto found = byPath.find(path);
-    if (found == byPath.end()) return;
-    found->second->resultOk = ok;
-    found->second->resultText = text;
-  };
-
-  const bool copyContent = target->writeType() == vesk::kWriteWithFileContent;
-  std::string buffer;
-  buffer.reserve(vesk::kChunkSize);
+  FileMover mover(*source, *target, *writer, cancel_);
   for (const FileEntry& entry : runList) {
-    std::unique_ptr<Device_File> reader;
-    if (!source->openSourceFile(reader, entry)) continue;
-    const std::string path = reader->path();
-    const std::string ext = upperExtension(path);
-    if (!target->supportsExtension(ext)) {
-      record(path, false, message(10012, ext, target->deviceName()));
-      continue;
-    }
-    const uint64_t chunks64 = vesk::fileSizeOf(path) / vesk::kChunkSize + 1;
-    const int chunks = static_cast<int>(static_cast<uint32_t>(chunks64));
-    if (copyContent && !reader->open(path, vesk::kAccessRead)) {
-      record(path, false, message(10013, path, source->deviceName()));
-      continue;
-    }
-    if (copyContent && writer->storesContent() && isSameFile(path, entry.targetName)) {
-      reader->close();
-      record(path, false, vesk::SubstituteArgs("%1 is the source file itself and was not copied onto itself.",
-                                               entry.targetName));
-      continue;
-    }
-
-    // The device is gone: record it, tell the main dialog and stop the run.
-    auto lostTarget = [&]() {
-      reader->close();
-      writer->discard();
-      platform::Trace("target device not exist");
-      const std::string text = message(10014, target->deviceName());
-      record(path, false, text);
-      status.setCode(10014);
-      status.setText(text);
-      return false;
-    };
-
-    writer->setTypeTag(entry.typeTag);
-    if (!writer->open(entry.targetName, vesk::kAccessWrite)) {
-      if (target->status() != vesk::kStatusPresent) {
-        progress.setPosition(0);
-        return lostTarget();
-      }
-      // The device is there but refuses this file: it failed, the run goes on.
-      reader->close();
-      if (writer->lastFailure() == FileFailure::kNoFolder) {
-        record(path, false, vesk::SubstituteArgs("%1 has no folder for files of type %2.", target->deviceName(),
-                                                 entry.typeTag));
-      } else {
-        record(path, false, message(10013, entry.targetName, target->deviceName()));
-      }
-      continue;
-    }
-    status.setText(path);
-
-    std::string failure;
-    if (copyContent) {
-      progress.setRange(0, chunks);
-      progress.setValue(1);
-      progress.setPosition(0);
-      bool more = true;
-      do {
-        if (cancel_.exchange(false)) {
-          writer->discard();
-          reader->close();
-          record(path, false, vesk::engineText(10015));
-          status.setCode(10015);
-          return false;
-        }
-        more = reader->read(buffer);
-        if (reader->lastFailure() == FileFailure::kIo) {
-          failure = vesk::SubstituteArgs("Error when reading file %1 on %2.", path, source->deviceName());
-          break;
-        }
-        if (!writer->write(buffer)) {
-          if (target->status() != vesk::kStatusPresent) return lostTarget();
-          failure = vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target->deviceName());
-          break;
-        }
-        progress.step();
-      } while (more);
-      progress.setPosition(0);
-    }
-    reader->close();
-    if (failure.empty() && !writer->commit()) {
-      if (target->status() != vesk::kStatusPresent) return lostTarget();
-      failure = vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target->deviceName());
-    }
-    if (!failure.empty()) {
-      writer->discard();
-      record(path, false, failure);
-      continue;
-    }
-    record(path, true, std::string());
-    status.setText(vesk::kEventOneFileDown);
+    if (!mover.move(entry)) return false;
+  }
+  if (!mover.settleHeld()) {
+    status.setCode(10014);
+    status.setText(message(10014, target->deviceName()));
+    return false;
   }
   writer.reset();
   platform::Trace("done");

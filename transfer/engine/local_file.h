@@ -19,6 +19,9 @@ class Local_File : public Device_File {
   bool read(std::string& buffer) override;
   bool write(const std::string& buffer) override;  // always false
 
+  // The open file's descriptor (-1 when closed), for in-kernel copies.
+  int descriptor() const { return fd_; }
+
  private:
   int fd_ = -1;
 };

@@ -1,0 +1,94 @@
+// transfer_bench make-data FOLDER COUNT BYTES: writes COUNT files of BYTES
+//   random-looking bytes into FOLDER (f00000.bin, ...).
+// transfer_bench copy FROM TO: copies every regular file of FROM into the
+//   folder TO through DeviceModel::run() with a custom target that copies
+//   file contents, and fails when any file did not arrive.
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "transfer/engine/custom_device.h"
+#include "transfer/engine/device_model.h"
+#include "transfer/engine/local_device.h"
+
+namespace {
+
+int makeData(const std::string& folder, long count, long long bytes) {
+  platform::MakeFolders(platform::WithTrailingSeparator(folder));
+  std::string data(static_cast<size_t>(bytes), '\0');
+  uint64_t x = 88172645463325252ull;
+  for (long i = 0; i < count; ++i) {
+    for (char& c : data) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+      c = static_cast<char>(x);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "f%05ld.bin", i);
+    if (!platform::WriteFileAtomically(platform::WithTrailingSeparator(folder) + name, data)) {
+      std::fprintf(stderr, "cannot write into %s\n", folder.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int copy(const std::string& fromFolder, const std::string& toFolder) {
+  const std::string from = platform::WithTrailingSeparator(fromFolder);
+  const std::string to = platform::WithTrailingSeparator(toFolder);
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(from.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+
+  DeviceModel model;
+  model.addSource("local", std::make_unique<vesk::Local_Device>());
+  auto target = std::make_unique<vesk::Custom_Device>();
+  DeviceProfile profile;
+  profile.name = "Bench";
+  profile.deviceName = "Bench";
+  profile.writeType = "COPYWITHFILECONTENT";
+  profile.extensionList = ".BIN|";
+  profile.writePath = "BIN:" + to + "|";
+  target->setProfile(profile);
+  model.addTarget("Bench", std::move(target));
+  auto& entries = model.sourceDevice()->entries();
+  for (const std::string& name : names) {
+    entries.push_back(FileEntry::fromItemText(from + name + "|BIN|Bench|1|"));
+    entries.back().selected = true;
+    entries.back().targetName = to + name;
+  }
+  if (!model.run()) {
+    std::fprintf(stderr, "the run stopped early\n");
+    return 1;
+  }
+  for (const FileEntry& entry : entries) {
+    if (!entry.resultOk) {
+      std::fprintf(stderr, "%s: %s\n", entry.sourcePath.c_str(), entry.resultText.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "make-data" && argc == 5) return makeData(argv[2], std::atol(argv[3]), std::atoll(argv[4]));
+  if (mode == "copy" && argc == 4) return copy(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: transfer_bench make-data FOLDER COUNT BYTES | copy FROM TO\n");
+  return 2;
+}

@@ -1,0 +1,196 @@
+// End-to-end runs of the console sender (build/app/ambrill-send) against
+// custom targets in scratch folders.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "tests/support/scratch.h"
+#include "transfer/documents/task_document.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::ScopedEnv;
+using testsupport::ScratchDir;
+using testsupport::WriteFile;
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class AmbrillSendTest : public ::testing::Test {
+ protected:
+  AmbrillSendTest()
+      : config_("XDG_CONFIG_HOME", dir_.path() + "config"), registry_("FERRONA_REGISTRY_DIR", dir_.path() + "reg") {
+    profile_ = "send-test-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    profilePath_ = std::string(FERRONA_APP_DIR) + "/Ambrill/" + profile_ + ".ferrona";
+    WriteFile(profilePath_,
+              "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+              "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() + "dev/Video/|MP4:" +
+                  dir_.path() + "dev/Movies/|\"/>\r\n</profile>\r\n");
+    WriteFile(dir_ / "src/a.m4v", testsupport::PatternBytes(600000, 3));
+    WriteFile(dir_ / "src/b.mp4", testsupport::PatternBytes(10000, 4));
+    WriteFile(dir_ / "src/c.avi", testsupport::PatternBytes(5000, 5));
+    WriteFile(dir_ / "dev/Video/.keep", "");
+    WriteFile(dir_ / "dev/Movies/.keep", "");
+  }
+  ~AmbrillSendTest() override { std::remove(profilePath_.c_str()); }
+
+  std::string task(const std::vector<std::string>& files) {
+    profileex::commandLine t;
+    t.setTargetDevices(profile_ + "|");
+    for (const std::string& f : files) {
+      const std::string tag = f.substr(f.size() - 3) == "mp4" ? "MP4" : "M4V";
+      t.addItem(dir_.path() + "src/" + f, tag, profile_);
+    }
+    const std::string path = dir_.path() + "task.xml";
+    WriteFile(path, t.saveText());
+    return path;
+  }
+
+  Result run(const std::string& args) {
+    const std::string out = dir_.path() + "out.txt", err = dir_.path() + "err.txt";
+    const std::string command =
+        std::string("'") + FERRONA_APP_DIR + "/ambrill-send' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+  }
+
+  std::string statePath() { return dir_.path() + "config/Ferrona/init0.ferrona"; }
+  std::vector<std::string> stateItems() {
+    profileex::commandLine s;
+    EXPECT_TRUE(s.load(statePath()));
+    return s.items();
+  }
+
+  ScratchDir dir_;
+  ScopedEnv config_;
+  ScopedEnv registry_;
+  std::string profile_;
+  std::string profilePath_;
+};
+
+TEST_F(AmbrillSendTest, SendsByteExactAndKeepsWhatDidNotArrive) {
+  const Result r = run("'" + task({"a.m4v", "b.mp4", "c.avi"}) + "'");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_EQ(ReadFile(dir_ / "dev/Movies/b.mp4"), ReadFile(dir_ / "src/b.mp4"));
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/c.avi"));
+  EXPECT_NE(r.out.find("arrived  " + dir_.path() + "src/a.m4v"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("failed   " + dir_.path() + "src/c.avi: File type (.AVI) is not supported"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("2 files were transferred successfully."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("a.m4v 100%"), std::string::npos) << r.out;  // plain progress lines
+  EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/c.avi|M4V|" + profile_ + "|1|"}));
+
+  // The next run without a task finds the same work again.
+  const Result again = run("");
+  EXPECT_EQ(again.code, 1) << again.out << again.err;
+  EXPECT_NE(again.out.find("No file was transferred."), std::string::npos) << again.out;
+  EXPECT_EQ(stateItems().size(), 1u);
+}
+
+TEST_F(AmbrillSendTest, AllArrivedLeavesAnEmptyStateAndRenamesOnTheSecondRun) {
+  Result r = run("'" + task({"a.m4v", "b.mp4"}) + "'");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("All files were transfered successfully."), std::string::npos) << r.out;
+  EXPECT_TRUE(stateItems().empty());
+  profileex::commandLine s;
+  ASSERT_TRUE(s.load(statePath()));
+  EXPECT_EQ(s.targetDevices(), "");
+  // Same names again under the default Rename policy: nothing is replaced.
+  r = run("'" + task({"a.m4v"}) + "'");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a(1).m4v"), ReadFile(dir_ / "src/a.m4v"));
+  // A state file without targets is nothing to send: bad input.
+  r = run("");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(AmbrillSendTest, DryRunChangesNothing) {
+  Result r = run("--dry-run '" + task({"a.m4v", "b.mp4"}) + "'");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("send  " + dir_.path() + "src/a.m4v -> " + dir_.path() + "dev/Video/a.m4v"), std::string::npos)
+      << r.out;
+  EXPECT_FALSE(platform::FileExists(statePath()));
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/a.m4v"));
+
+  // Over an existing state file: the plan shows the renamed target, the state stays.
+  ASSERT_EQ(run("'" + task({"b.mp4"}) + "'").code, 0);
+  WriteFile(dir_ / "dev/Video/a.m4v", "already there");
+  ASSERT_EQ(run("--dry-run '" + task({"a.m4v"}) + "'").code, 0);
+  const std::string before = ReadFile(statePath());
+  r = run("--dry-run '" + task({"a.m4v"}) + "'");
+  EXPECT_NE(r.out.find("dev/Video/a(1).m4v"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile(statePath()), before);
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), "already there");
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/a(1).m4v"));
+}
+
+TEST_F(AmbrillSendTest, OnlyFlaggedEntriesAreQueued) {
+  profileex::commandLine s;
+  s.setTargetDevices(profile_ + "|");
+  s.addItem(dir_.path() + "src/a.m4v|M4V|" + profile_ + "|", "0|", "");
+  s.addItem(dir_.path() + "src/b.mp4|MP4|" + profile_ + "|", "1|", "");
+  WriteFile(statePath(), s.saveText());
+  const Result r = run("");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/a.m4v"));
+  EXPECT_EQ(ReadFile(dir_ / "dev/Movies/b.mp4"), ReadFile(dir_ / "src/b.mp4"));
+  EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/a.m4v|M4V|" + profile_ + "|0|"}));
+}
+
+TEST_F(AmbrillSendTest, MissingTargetFolderFailsTheFileAndKeepsIt) {
+  testsupport::RemoveTree(dir_ / "dev/Movies");
+  const Result r = run("'" + task({"a.m4v", "b.mp4"}) + "'");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/b.mp4|MP4|" + profile_ + "|1|"}));
+}
+
+TEST_F(AmbrillSendTest, BadInputExitsWithTwoAndOneLine) {
+  WriteFile(dir_ / "bad.xml", "<format><common>");
+  profileex::commandLine noTarget;
+  noTarget.setTargetDevices("no-such-profile|");
+  noTarget.addItem(dir_.path() + "src/a.m4v", "M4V", "no-such-profile");
+  WriteFile(dir_ / "notarget.xml", noTarget.saveText());
+  struct Case {
+    const char* label;
+    std::string args;
+  };
+  const Case cases[] = {
+      {"no task, no state", ""},
+      {"malformed task", "'" + dir_.path() + "bad.xml'"},
+      {"missing task", "'" + dir_.path() + "missing.xml'"},
+      {"dry run of a malformed task", "--dry-run '" + dir_.path() + "bad.xml'"},
+      {"task without loadable target", "'" + dir_.path() + "notarget.xml'"},
+      {"unknown option", "--fast"},
+      {"two tasks", "a.xml b.xml"},
+  };
+  for (const Case& c : cases) {
+    testsupport::RemoveTree(dir_ / "config");
+    const Result r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.label << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.label << r.err;
+  }
+  // A state file that does not load is left as it is.
+  WriteFile(statePath(), "<format source_device='local'><common>");
+  const Result r = run("");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(ReadFile(statePath()), "<format source_device='local'><common>");
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+#include "probe/fifo/fifo_stream.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "tests/fifo/fifo_test_util.h"
+
+namespace {
+
+using fifotest::CommitValue;
+using fifotest::HeaderOf;
+using fifotest::TakeValue;
+using libutilos::FifoStream;
+
+class StreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(stream_.OpenShared(65536, 8)); }
+  std::string name_ = fifotest::UniqueName("stream");
+  FifoStream stream_{name_, true};
+};
+
+TEST_F(StreamTest, OpensWithTheGivenCapacityAndAFormattedHeap) {
+  auto h = HeaderOf(stream_);
+  EXPECT_EQ(h.bufferSize, 65536u);
+  EXPECT_EQ(h.initialCapacity, 8u);
+  EXPECT_EQ(h.capacity, 8u);
+  EXPECT_EQ(stream_.EntryCapacity(), 8u);
+  EXPECT_EQ(stream_.BufferSize(), 65536u);
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  EXPECT_EQ(stream_.FreeEntries(), 8u);
+  EXPECT_EQ(stream_.FreeBufferBytes(), 65536u - 64);
+  EXPECT_STREQ(stream_.Name(), name_.c_str());
+}
+
+TEST_F(StreamTest, EighthUnreadCommitGrowsTheRingAndKeepsOrder) {
+  for (uint32_t i = 0; i < 7; ++i) ASSERT_TRUE(CommitValue(stream_, i));
+  EXPECT_EQ(HeaderOf(stream_).capacity, 8u);
+  EXPECT_EQ(HeaderOf(stream_).writeIndex, 7u);
+  ASSERT_TRUE(CommitValue(stream_, 7));
+  auto h = HeaderOf(stream_);
+  EXPECT_EQ(h.capacity, 4096u);
+  EXPECT_EQ(h.writeIndex, 8u);
+  EXPECT_EQ(h.readIndex, 0u);
+  EXPECT_EQ(h.fillState, libutilos::kFifoHolding);
+  for (uint32_t i = 8; i < 20; ++i) ASSERT_TRUE(CommitValue(stream_, i));
+  for (uint32_t i = 0; i < 20; ++i) ASSERT_EQ(TakeValue(stream_), i);
+  EXPECT_EQ(TakeValue(stream_), -1);
+}
+
+TEST_F(StreamTest, GrowingAWrappedRingMovesItsHeadBehindTheOldEnd) {
+  for (uint32_t i = 0; i < 3; ++i) ASSERT_TRUE(CommitValue(stream_, 100 + i));
+  for (uint32_t i = 0; i < 3; ++i) ASSERT_EQ(TakeValue(stream_), 100 + i);
+  EXPECT_EQ(HeaderOf(stream_).readIndex, 3u);
+  // Eight more: the write index wraps to 3 == read index and the ring grows.
+  for (uint32_t i = 0; i < 8; ++i) ASSERT_TRUE(CommitValue(stream_, i));
+  auto h = HeaderOf(stream_);
+  EXPECT_EQ(h.capacity, 4096u);
+  EXPECT_EQ(h.readIndex, 3u);
+  EXPECT_EQ(h.writeIndex, 11u);
+  ASSERT_TRUE(CommitValue(stream_, 8));
+  for (uint32_t i = 0; i < 9; ++i) ASSERT_EQ(TakeValue(stream_), i);
+}
+
+TEST_F(StreamTest, GrownRingShrinksBackOnceEverythingIsReleased) {
+  for (uint32_t i = 0; i < 12; ++i) ASSERT_TRUE(CommitValue(stream_, i));
+  ASSERT_EQ(HeaderOf(stream_).capacity, 4096u);
+  for (uint32_t i = 0; i < 11; ++i) ASSERT_EQ(TakeValue(stream_), i);
+  EXPECT_EQ(HeaderOf(stream_).capacity, 4096u);
+  ASSERT_EQ(TakeValue(stream_), 11);
+  auto h = HeaderOf(stream_);
+  EXPECT_EQ(h.capacity, 8u);
+  EXPECT_EQ(h.readIndex, 0u);
+  EXPECT_EQ(h.writeIndex, 0u);
+  EXPECT_EQ(h.fillState, libutilos::kFifoEmpty);
+  EXPECT_EQ(stream_.UsedBufferBytes(), 0u);
+  EXPECT_TRUE(stream_.CheckHeap());
+}
+
+TEST_F(StreamTest, ShrinkCarriesAReservedWriteToEntryZero) {
+  for (uint32_t i = 0; i < 8; ++i) ASSERT_TRUE(CommitValue(stream_, i));
+  ASSERT_EQ(HeaderOf(stream_).capacity, 4096u);
+  void* reserved = stream_.AcquireWriteBlock(4);
+  ASSERT_NE(reserved, nullptr);
+  uint32_t value = 77;
+  std::memcpy(reserved, &value, 4);
+  for (uint32_t i = 0; i < 8; ++i) ASSERT_EQ(TakeValue(stream_), i);
+  EXPECT_EQ(HeaderOf(stream_).capacity, 8u);
+  stream_.CommitWriteBlock(0);
+  EXPECT_EQ(TakeValue(stream_), 77);
+}
+
+TEST_F(StreamTest, OutOfOrderReleaseMovesTheReadIndexOnlyOverAContiguousRun) {
+  ASSERT_TRUE(CommitValue(stream_, 0));
+  ASSERT_TRUE(CommitValue(stream_, 1));
+  int first = -1, second = -1;
+  ASSERT_NE(stream_.TryAcquireReadBlock(first, 0), nullptr);
+  ASSERT_NE(stream_.TryAcquireReadBlock(second, 0), nullptr);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  stream_.ReleaseReadBlock(second);
+  EXPECT_EQ(HeaderOf(stream_).readIndex, 0u);
+  EXPECT_EQ(stream_.UsedEntries(), 2u);
+  stream_.ReleaseReadBlock(first);
+  EXPECT_EQ(HeaderOf(stream_).readIndex, 2u);
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  EXPECT_EQ(stream_.UsedBufferBytes(), 0u);
+}
+
+TEST_F(StreamTest, ReadersTakeOnlyTheirTag) {
+  ASSERT_TRUE(CommitValue(stream_, 10, 0));
+  ASSERT_TRUE(CommitValue(stream_, 50, 5));
+  ASSERT_TRUE(CommitValue(stream_, 11, 0));
+  ASSERT_TRUE(CommitValue(stream_, 51, 5));
+  EXPECT_EQ(TakeValue(stream_, 7), -1);
+  EXPECT_EQ(TakeValue(stream_, 5), 50);
+  EXPECT_EQ(TakeValue(stream_, 5), 51);
+  EXPECT_EQ(TakeValue(stream_, 5), -1);
+  EXPECT_EQ(HeaderOf(stream_).readIndex, 0u);  // entry 0 (tag 0) still unread
+  EXPECT_EQ(TakeValue(stream_, 0), 10);
+  EXPECT_EQ(TakeValue(stream_, 0), 11);
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+}
+
+TEST_F(StreamTest, RequeuedBlockIsReadAgainUnderItsNewTag) {
+  ASSERT_TRUE(CommitValue(stream_, 5, 0));
+  int index = -1;
+  ASSERT_NE(stream_.TryAcquireReadBlock(index, 0), nullptr);
+  stream_.RequeueReadBlock(index, 9);
+  EXPECT_EQ(TakeValue(stream_, 0), -1);
+  EXPECT_EQ(TakeValue(stream_, 9), 5);
+}
+
+TEST_F(StreamTest, ResetEmptiesTheStreamAndBlocksCommitsUntilTheNextWrite) {
+  ASSERT_TRUE(CommitValue(stream_, 1));
+  void* p = stream_.AcquireWriteBlock(16);
+  ASSERT_NE(p, nullptr);
+  stream_.Reset();
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  EXPECT_EQ(stream_.UsedBufferBytes(), 0u);
+  EXPECT_EQ(HeaderOf(stream_).resetFlag, 1);
+  stream_.CommitWriteBlock(0);  // does nothing while the reset flag is set
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  int index = -1;
+  EXPECT_EQ(stream_.TryAcquireReadBlock(index, 0), nullptr);
+  ASSERT_TRUE(CommitValue(stream_, 2));  // the next acquire clears the flag
+  EXPECT_EQ(HeaderOf(stream_).resetFlag, 0);
+  EXPECT_EQ(TakeValue(stream_), 2);
+  EXPECT_TRUE(stream_.CheckHeap());
+}
+
+TEST_F(StreamTest, OneWriteAtATimeAndCancelGivesTheBlockBack) {
+  ASSERT_NE(stream_.AcquireWriteBlock(100), nullptr);
+  EXPECT_EQ(stream_.AcquireWriteBlock(100), nullptr);
+  EXPECT_EQ(HeaderOf(stream_).writeReserved, 1);
+  stream_.CancelWriteBlock();
+  EXPECT_EQ(stream_.UsedBufferBytes(), 0u);
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  stream_.CommitWriteBlock(0);  // nothing reserved: nothing committed
+  EXPECT_EQ(stream_.UsedEntries(), 0u);
+  ASSERT_TRUE(CommitValue(stream_, 3));
+  EXPECT_EQ(TakeValue(stream_), 3);
+}
+
+TEST_F(StreamTest, AllocationSizesSeenThroughTheStream) {
+  struct Case {
+    int32_t request;
+    uint32_t used;
+  } cases[] = {{1, 8 + 32}, {8, 16 + 32}, {268, 272 + 32}};
+  for (const auto& c : cases) {
+    void* p = stream_.AcquireWriteBlock(c.request);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(stream_.UsedBufferBytes(), c.used) << c.request;
+    stream_.CancelWriteBlock();
+  }
+}
+
+TEST_F(StreamTest, ASecondOpenerSeesTheSameBlocksAndDoesNotReformat) {
+  ASSERT_TRUE(CommitValue(stream_, 41));
+  ASSERT_TRUE(CommitValue(stream_, 42));
+  uint32_t used = stream_.UsedBufferBytes();
+  FifoStream other(name_, true);
+  ASSERT_TRUE(other.OpenShared(65536, 8));
+  EXPECT_EQ(other.UsedBufferBytes(), used);
+  EXPECT_EQ(other.UsedEntries(), 2u);
+  EXPECT_EQ(TakeValue(other), 41);
+  EXPECT_EQ(TakeValue(stream_), 42);
+}
+
+TEST(StreamFull, RingStopsAt4096EntriesUntilAReaderFreesOne) {
+  FifoStream stream(fifotest::UniqueName("full"), true);
+  ASSERT_TRUE(stream.OpenShared(1 << 20, 8));
+  for (uint32_t i = 0; i < 4096; ++i) ASSERT_TRUE(CommitValue(stream, i)) << i;
+  EXPECT_EQ(HeaderOf(stream).fillState, libutilos::kFifoFull);
+  EXPECT_EQ(stream.FreeEntries(), 0u);
+  EXPECT_EQ(stream.AcquireWriteBlock(4), nullptr);
+  EXPECT_EQ(TakeValue(stream), 0);
+  ASSERT_TRUE(CommitValue(stream, 4096));
+  for (uint32_t i = 1; i <= 4096; ++i) ASSERT_EQ(TakeValue(stream), i);
+  EXPECT_EQ(stream.EntryCapacity(), 8u);
+}
+
+TEST(StreamWaits, WaitsTimeOutWhenNothingComes) {
+  FifoStream stream(fifotest::UniqueName("timeout"), true);
+  ASSERT_TRUE(stream.OpenShared(8192, 8));
+  int index = -1;
+  EXPECT_EQ(stream.AcquireReadBlock(30, index, 0), nullptr);
+  EXPECT_EQ(HeaderOf(stream).readerWaiting, 0);
+  // Fill the heap so that a writer has to wait.
+  ASSERT_NE(stream.AcquireWriteBlock(8192 - 64 - 40), nullptr);
+  stream.CommitWriteBlock(0);
+  EXPECT_EQ(stream.AcquireWriteBlockWait(30, 64), nullptr);
+  EXPECT_EQ(HeaderOf(stream).writerWaiting, 0);
+}
+
+TEST(StreamWaits, ACommitWakesAWaitingReader) {
+  FifoStream stream(fifotest::UniqueName("wake-read"), true);
+  ASSERT_TRUE(stream.OpenShared(8192, 8));
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    CommitValue(stream, 99, 3);
+  });
+  int index = -1;
+  void* p = stream.AcquireReadBlock(60000, index, 3);
+  writer.join();
+  ASSERT_NE(p, nullptr);
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  EXPECT_EQ(v, 99u);
+  stream.ReleaseReadBlock(index);
+}
+
+TEST(StreamWaits, AReleaseWakesAWaitingWriter) {
+  FifoStream stream(fifotest::UniqueName("wake-write"), true);
+  ASSERT_TRUE(stream.OpenShared(8192, 8));
+  ASSERT_NE(stream.AcquireWriteBlock(8192 - 64 - 40), nullptr);
+  stream.CommitWriteBlock(0);
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int index = -1;
+    if (stream.TryAcquireReadBlock(index, 0)) stream.ReleaseReadBlock(index);
+  });
+  void* p = stream.AcquireWriteBlockWait(60000, 1000);
+  reader.join();
+  EXPECT_NE(p, nullptr);
+}
+
+TEST(StreamWaits, StopFlagWakesWaitersEmptyHanded) {
+  FifoStream stream(fifotest::UniqueName("stop"), true);
+  ASSERT_TRUE(stream.OpenShared(8192, 8));
+  std::atomic<bool> returned{false};
+  std::thread reader([&] {
+    int index = -1;
+    EXPECT_EQ(stream.AcquireReadBlock(platform::kInfiniteWait, index, 0), nullptr);
+    returned = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stream.SetStopFlag(1);
+  reader.join();
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(stream.StopFlag(), 1);
+}
+
+TEST(StreamModes, EachOpenBelongsToItsMode) {
+  FifoStream local(fifotest::UniqueName("local"), false);
+  EXPECT_FALSE(local.OpenShared(8192, 8));
+  ASSERT_TRUE(local.OpenLocal(8192, 8));
+  ASSERT_TRUE(CommitValue(local, 6));
+  EXPECT_EQ(TakeValue(local), 6);
+  FifoStream shared(fifotest::UniqueName("shared"), true);
+  EXPECT_FALSE(shared.OpenLocal(8192, 8));
+}
+
+TEST(StreamNames, AnEmptyNameGivesPrivateObjects) {
+  auto before = std::distance(std::filesystem::directory_iterator("/dev/shm"), {});
+  {
+    FifoStream stream("", true);
+    ASSERT_TRUE(stream.OpenShared(8192, 8));
+    ASSERT_TRUE(CommitValue(stream, 8));
+    EXPECT_EQ(TakeValue(stream), 8);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("/dev/shm"), {}), before);
+  }
+  EXPECT_EQ(platform::SharedObjectName("a b/c:d"), "/a_b_c_d");
+  EXPECT_EQ(platform::SharedObjectName("Ok.name-1_2"), "/Ok.name-1_2");
+}
+
+TEST(StreamNames, TheCreatorRemovesTheNamesAndAnOpenerDoesNot) {
+  std::string name = fifotest::UniqueName("names");
+  auto exists = [&](const char* suffix) { return std::filesystem::exists("/dev/shm/" + name + suffix); };
+  {
+    FifoStream creator(name, true);
+    ASSERT_TRUE(creator.OpenShared(8192, 8));
+    {
+      FifoStream opener(name, true);
+      ASSERT_TRUE(opener.OpenShared(8192, 8));
+    }
+    for (const char* s : {"_Lock", "_ReadEvent", "_WriteEvent", "_SharedData", "_SharedBuffer"})
+      EXPECT_TRUE(exists(s)) << s;
+  }
+  for (const char* s : {"_Lock", "_ReadEvent", "_WriteEvent", "_SharedData", "_SharedBuffer"})
+    EXPECT_FALSE(exists(s)) << s;
+}
+
+TEST(StreamOpenFailure, NoBufferAtAllRaisesModuleError) {
+  // "/" + name + "_SharedBuffer" is one character too long for a name,
+  // while the table, lock and events still fit.
+  std::string name(244, 'n');
+  FifoStream stream(name, true);
+  EXPECT_THROW(stream.OpenShared(65536, 8), smart::module_error);
+}
+
+TEST(StreamOpenFailure, AnExistingBufferTooSmallForAHeapIsRefused) {
+  std::string name = fifotest::UniqueName("small");
+  std::string object = "/" + name + "_SharedBuffer";
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, 16), 0);
+  close(fd);
+  FifoStream stream(name, true);
+  EXPECT_THROW(stream.OpenShared(65536, 8), smart::module_error);
+  shm_unlink(object.c_str());
+}
+
+// Damage written into the shared table by a misbehaving peer.
+struct TableDamage {
+  const char* what;
+  size_t offset;
+  uint32_t value;
+};
+
+TEST(StreamDamage, DamagedTableFailsOperationsSafely) {
+  const TableDamage cases[] = {
+      {"capacity zero", 8, 0},
+      {"capacity above 4096", 8, 5000},
+      {"initial capacity above capacity", 4, 9},
+      {"read index past capacity", 12, 4095},
+      {"write index past capacity", 16, 8},
+      {"unknown fill state", 20, 7},
+      {"empty ring with distinct indexes", 20, 0},
+  };
+  for (const auto& c : cases) {
+    FifoStream stream(fifotest::UniqueName("damage"), true);
+    ASSERT_TRUE(stream.OpenShared(65536, 8));
+    ASSERT_TRUE(CommitValue(stream, 1));
+    std::memcpy(stream.TableBytes() + c.offset, &c.value, 4);
+    int index = -1;
+    EXPECT_EQ(stream.TryAcquireReadBlock(index, 0), nullptr) << c.what;
+    EXPECT_EQ(stream.AcquireWriteBlock(16), nullptr) << c.what;
+    stream.ReleaseReadBlock(0);
+    stream.CommitWriteBlock(0);
+    EXPECT_EQ(stream.UsedEntries(), 0u) << c.what;
+    EXPECT_TRUE(stream.CheckHeap()) << c.what;
+  }
+}
+
+TEST(StreamDamage, EntriesWithBadOffsetsAreDroppedAndTheRestStillFlows) {
+  const uint32_t badOffsets[] = {0, 8, 31, 65536, 0xFFFFFFF8u, 100 + 1, 96 /* inside a header */};
+  for (uint32_t bad : badOffsets) {
+    FifoStream stream(fifotest::UniqueName("entry"), true);
+    ASSERT_TRUE(stream.OpenShared(65536, 8));
+    ASSERT_TRUE(CommitValue(stream, 1));
+    ASSERT_TRUE(CommitValue(stream, 2));
+    auto* entry0 = reinterpret_cast<libutilos::FifoEntry*>(stream.TableBytes() + 32);
+    entry0->offset = bad;
+    int index = -1;
+    void* p = stream.TryAcquireReadBlock(index, 0);
+    ASSERT_NE(p, nullptr) << bad;
+    EXPECT_EQ(index, 1) << bad;
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    EXPECT_EQ(v, 2u) << bad;
+    stream.ReleaseReadBlock(index);
+    EXPECT_EQ(stream.UsedEntries(), 0u) << bad;
+    stream.ReleaseReadBlock(7);     // never acquired
+    stream.ReleaseReadBlock(-1);    // out of range
+    stream.ReleaseReadBlock(9999);  // out of range
+    EXPECT_EQ(stream.BlockSize(9999), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Kovcheck end to end through kovcheck-host, and Kovcheck's own failures.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+using testsupport::RunProcess;
+
+const std::string kApp = FERRONA_APP_DIR;
+const std::string kHost = kApp + "/kovcheck-host";
+const std::string kKovcheck = kApp + "/Kovcheck";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The "check" names of the host's JSON lines, in order.
+std::vector<std::string> Checks(const std::string& out) {
+  std::vector<std::string> names;
+  std::regex check(R"re(^\{"check":"([^"]*)",)re");
+  for (const auto& line : Lines(out)) {
+    std::smatch m;
+    if (std::regex_search(line, m, check)) names.push_back(m[1]);
+    else names.push_back("unparsed: " + line);
+  }
+  return names;
+}
+
+std::vector<std::string> HostArgs(std::vector<std::string> words) {
+  words.insert(words.begin(), kHost);
+  return words;
+}
+
+TEST(Kovcheck, RecordsFollowTheKeywords) {
+  struct Case {
+    std::vector<std::string> keywords;
+    std::vector<std::string> records;
+  } cases[] = {
+      {{"dxva"}, {"cardinfo", "dxva"}},
+      {{"cardinfo", "cardinfo"}, {"cardinfo"}},
+      {{"notakeyword", "dxva"}, {"cardinfo", "dxva"}},
+      {{"DXVA"}, {"cardinfo"}},
+      {{"cardinfo", "dxva", "dxva"}, {"cardinfo", "dxva", "dxva"}},
+      {{"intelcodec"}, {"cardinfo"}},  // no processor record without "cardinfo"
+  };
+  for (const auto& c : cases) {
+    auto r = RunProcess(HostArgs(c.keywords));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Checks(r.out), c.records) << r.out;
+  }
+}
+
+TEST(Kovcheck, RecordsCarryTheirFields) {
+  auto r = RunProcess(HostArgs({"cardinfo", "dxva"}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(
+      lines[0], m,
+      std::regex(R"re(\{"check":"cardinfo","success":1,"payload":(\d+),"result":0,"tail":\[\],"adapters":\[(.*)\]\})re")))
+      << lines[0];
+  size_t adapters = std::stoul(m[1]) / 1052;
+  EXPECT_EQ(std::stoul(m[1]) % 1052, 0u);
+  EXPECT_EQ(adapters == 0, m[2].str().empty());
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"re(\{"check":"dxva","success":[01],"payload":0,"result":-?\d+,"tail":\[\]\})re")))
+      << lines[1];
+}
+
+TEST(Kovcheck, UnknownWordsLeaveNoTrace) {
+  auto r = RunProcess(HostArgs({"frobnicate"}));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err.find("frobnicate"), std::string::npos) << r.err;
+}
+
+TEST(Kovcheck, FewerThanThreeArgumentsDoNothing) {
+  const std::vector<std::vector<std::string>> cases = {{kKovcheck}, {kKovcheck, "stream"}, {kKovcheck, "stream", "65536"}};
+  testsupport::ScratchDir dir;
+  for (const auto& args : cases) {
+    auto r = RunProcess(args, dir.path());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(Kovcheck, NoLogFileWithoutTheFolderArgument) {
+  testsupport::ScratchDir dir;
+  auto r = RunProcess(HostArgs({"dxva"}), dir.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  // A folder argument that does not exist writes nothing either.
+  r = RunProcess({kKovcheck, "kovcheck-test-none", "65536", "-", "-", "-", "-", "-", dir / "missing/"}, dir.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_NE(r.out.find("info: main: end"), std::string::npos) << r.out;
+}
+
+TEST(Kovcheck, LogLinesAndTheLogFile) {
+  testsupport::ScratchDir dir;
+  // The folder without its trailing separator and relative to the working folder.
+  std::filesystem::create_directories(dir / "logs");
+  auto r = RunProcess(HostArgs({"--log-dir", "logs", "dxva"}), dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string file = testsupport::ReadFile(dir / "logs/kovcheck_internal.log");
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file, r.err);  // every line also went to Kovcheck's standard output
+  auto lines = Lines(file);
+  ASSERT_GE(lines.size(), 4u);
+  std::regex header(R"(\d\d:\d\d:\d\d:\d\d\d (ERROR|info|debug): [^:]+(::[^:]+)*: .*)");
+  for (const auto& line : lines) {
+    if (!line.empty()) {
+      EXPECT_TRUE(std::regex_match(line, header)) << line;
+    }
+  }
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d:\d\d:\d\d:\d\d\d info: main: The Kovcheck 1,0,3,7 - .+)")))
+      << lines[0];
+  EXPECT_EQ(lines[1], "");  // the time text ends with its own newline
+  EXPECT_TRUE(std::regex_match(lines[lines.size() - 2], std::regex(R"(\d\d:\d\d:\d\d:\d\d\d info: main: end)")));
+  EXPECT_EQ(lines.back(), "");
+  // A second run appends.
+  r = RunProcess(HostArgs({"--log-dir", dir / "logs/", "dxva"}));
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(testsupport::ReadFile(dir / "logs/kovcheck_internal.log"), file + r.err);
+}
+
+TEST(Kovcheck, AShortBufferStillRunsTheChecks) {
+  auto r = RunProcess(HostArgs({"--size", "100", "cardinfo", "dxva"}));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"cardinfo", "dxva"}));
+}
+
+TEST(KovcheckFailures, NoSharedBufferIsLoggedAndEndsWithAnError) {
+  // The name leaves no room for "_SharedBuffer" in a shared-memory name.
+  std::string name(244, 'k');
+  auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: cannot create the shared buffer)")))
+      << r.out;
+  EXPECT_EQ(r.out.find("main: end"), std::string::npos);
+}
+
+TEST(KovcheckFailures, ALogFileThatCannotBeOpenedIsLoggedAndEndsWithAnError) {
+  testsupport::ScratchDir dir;
+  std::filesystem::create_directories(dir / "kovcheck_internal.log");  // a folder in the file's place
+  auto r = RunProcess({kKovcheck, "kovcheck-test-log", "65536", "dxva", "-", "-", "-", "-", dir.path()});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.out.find("ERROR: main: cannot create log file: " + dir.path() + "kovcheck_internal.log"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("The Kovcheck"), std::string::npos);
+}
+
+TEST(KovcheckHost, RejectsBadUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {kHost, "--size", "12x", "dxva"},
+      {kHost, "--size", "-5", "dxva"},
+      {kHost, "--size"},
+      {kHost, "--bogus", "dxva"},
+      {kHost, "--log-dir", "/tmp", "a", "b", "c", "d", "e", "f"},
+  };
+  for (const auto& args : cases) {
+    auto r = RunProcess(args);
+    EXPECT_EQ(r.exitCode, 2) << args[1];
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("kovcheck-host: "), std::string::npos);
+  }
+}
+
+TEST(KovcheckHost, NoKeywordsMeansNoRecords) {
+  auto r = RunProcess({kHost});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

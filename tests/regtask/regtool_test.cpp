@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+#include "regtask/regtool/reg_file.h"
+#include "regtask/regtool/reg_tool.h"
+#include "tests/support/registry_dump.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+using namespace platform;
+using testsupport::DumpRegistry;
+using testsupport::ReadFile;
+using testsupport::ScopedEnv;
+using testsupport::ScratchDir;
+using testsupport::WriteFile;
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result Tool(std::vector<std::string> args) {
+  args.insert(args.begin(), "regtool");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  int code = regtool::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+class RegtoolTest : public ::testing::Test {
+ protected:
+  ScratchDir dir_;
+  ScopedEnv env_{"FERRONA_REGISTRY_DIR", dir_.path()};
+};
+
+TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
+  struct Case { const char* name; const char* type; const char* data; const char* shown; };
+  const Case cases[] = {
+      {"Text", "REG_SZ", "C:\\x \"q\"", "C:\\x \"q\""},
+      {"Expand", "REG_EXPAND_SZ", "%HOME%/v", "%HOME%/v"},
+      {"Multi", "REG_MULTI_SZ", "one\\0two", "one\\0two"},
+      {"Dword", "REG_DWORD", "1033", "0x409"},
+      {"Minus", "REG_DWORD", "-1", "0xffffffff"},
+      {"Hex", "REG_DWORD", "0x10", "0x10"},
+      {"Qword", "REG_QWORD", "0x100000001", "0x100000001"},
+      {"Bin", "REG_BINARY", "00ff7A", "00FF7A"},
+      {"", "REG_SZ", "default", "default"},
+  };
+  for (const Case& c : cases) {
+    Result r = Tool({"add", "HKCU\\Software\\Ferrona\\V1\\General", c.name, c.type, c.data});
+    ASSERT_EQ(r.code, 0) << c.name << r.err;
+  }
+  Result all = Tool({"query", "HKCU\\Software\\Ferrona\\V1\\General"});
+  ASSERT_EQ(all.code, 0);
+  std::string expected = "\nHKEY_CURRENT_USER\\Software\\Ferrona\\V1\\General\n";
+  for (const Case& c : cases) {
+    expected += std::string("    ") + (*c.name ? c.name : "(Default)") + "    " + c.type + "    " + c.shown + "\n";
+  }
+  EXPECT_EQ(all.out, expected + "\n");
+  Result one = Tool({"query", "hkey_current_user\\software\\ferrona\\v1\\general", "MINUS"});
+  EXPECT_EQ(one.out, "\nHKEY_CURRENT_USER\\software\\ferrona\\v1\\general\n    MINUS    REG_DWORD    0xffffffff\n\n");
+}
+
+TEST_F(RegtoolTest, ErrorsGoToStandardErrorWithNonZeroExit) {
+  struct Case { std::vector<std::string> args; int code; const char* errPart; };
+  const Case cases[] = {
+      {{"query", "HKCU\\Software\\Missing"}, 1, "unable to find"},
+      {{"query", "HKXX\\Software"}, 2, "unknown root"},
+      {{"add", "HKCU\\S", "v", "REG_DWORD", "12x"}, 2, "not a REG_DWORD"},
+      {{"add", "HKCU\\S", "v", "REG_DWORD", "4294967296"}, 2, "not a REG_DWORD"},
+      {{"add", "HKCU\\S", "v", "REG_BINARY", "abc"}, 2, "even number"},
+      {{"add", "HKCU\\S", "v", "REG_MULTI_SZ", "a\\0\\0b"}, 2, "must not be empty"},
+      {{"add", "HKCU\\S", "v", "REG_FOO", "1"}, 2, "unknown type"},
+      {{"delete", "HKCU"}, 2, "root key cannot be deleted"},
+      {{"delete", "HKCU\\Software\\Missing"}, 1, "unable to find"},
+      {{"frobnicate"}, 2, "Usage"},
+      {{"import", "/nonexistent/file.reg"}, 1, "cannot read"},
+  };
+  for (const Case& c : cases) {
+    Result r = Tool(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[0];
+    EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), "[]\n");  // nothing half-made
+}
+
+TEST_F(RegtoolTest, DeleteRemovesValuesOrWholeTrees) {
+  ASSERT_EQ(Tool({"add", "HKCU\\Software\\A\\B\\C", "v", "REG_SZ", "x"}).code, 0);
+  ASSERT_EQ(Tool({"add", "HKCU\\Software\\A", "w", "REG_SZ", "y"}).code, 0);
+  EXPECT_EQ(Tool({"delete", "HKCU\\Software\\A", "w"}).code, 0);
+  EXPECT_EQ(Tool({"query", "HKCU\\Software\\A", "w"}).code, 1);
+  EXPECT_EQ(Tool({"delete", "HKCU\\Software\\A\\"}).code, 0);
+  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER, "Software"), "[Software]\n");
+}
+
+TEST_F(RegtoolTest, ExportAndImportRoundTripWithRealMachinePaths) {
+  ASSERT_EQ(Tool({"add", "HKLM\\Software\\Orvex\\V5", "DefOutFolder", "REG_SZ", "/home/u/out"}).code, 0);
+  ASSERT_EQ(Tool({"add", "HKLM\\Software\\Orvex\\V5\\Deep", "Bytes", "REG_BINARY", "0001"}).code, 0);
+  ASSERT_EQ(Tool({"add", "HKLM64\\Software\\Orvex", "Native", "REG_QWORD", "5"}).code, 0);
+  ASSERT_EQ(Tool({"add", "HKCU\\Software\\Ferrona", "Multi", "REG_MULTI_SZ", "a\\0b"}).code, 0);
+  const std::string machine = DumpRegistry(HKEY_LOCAL_MACHINE);
+  const std::string user = DumpRegistry(HKEY_CURRENT_USER);
+
+  ASSERT_EQ(Tool({"export", "HKLM\\Software\\Orvex", dir_ / "m.reg"}).code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "m.reg"),
+            "Windows Registry Editor Version 5.00\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvex]\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvex\\V5]\r\n"
+            "\"DefOutFolder\"=\"/home/u/out\"\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvex\\V5\\Deep]\r\n"
+            "\"Bytes\"=hex:00,01\r\n\r\n");
+  ASSERT_EQ(Tool({"export", "HKLM64\\Software\\Orvex", dir_ / "m64.reg"}).code, 0);
+  ASSERT_EQ(Tool({"export", "HKCU\\Software", dir_ / "u.reg"}).code, 0);
+  ASSERT_EQ(Tool({"delete", "HKLM64\\Software"}).code, 0);
+  ASSERT_EQ(Tool({"delete", "HKCU\\Software"}).code, 0);
+  for (const char* file : {"m.reg", "m64.reg", "u.reg"}) {
+    Result r = Tool({"import", dir_ / file});
+    EXPECT_EQ(r.code, 0) << file << r.err;
+  }
+  EXPECT_EQ(DumpRegistry(HKEY_LOCAL_MACHINE), machine);
+  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), user);
+}
+
+TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
+  ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
+  const std::string before = DumpRegistry(HKEY_CURRENT_USER);
+  const char* const files[] = {
+      "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_CURRENT_USER\\X]\n\"v\"=dword:1x\n",
+      "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_NOWHERE\\X]\n",
+      "not a registry file\n[-HKEY_CURRENT_USER\\Software\\Keep]\n",
+  };
+  for (const char* text : files) {
+    WriteFile(dir_ / "bad.reg", text);
+    Result r = Tool({"import", dir_ / "bad.reg"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
+    EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
+  }
+}
+
+TEST(RegFile, ParsesWhatRegeditWrites) {
+  const std::string text =
+      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+      "; comment\r\n"
+      "[HKEY_CURRENT_USER\\Software\\A]\r\n"
+      "@=\"def\"\r\n"
+      "\"quote\\\"d\"=\"a\\\\b\"\r\n"
+      "\"dw\"=dword:0000000A\r\n"
+      "\"bin\"=hex:01,02,\\\r\n"
+      "  03\r\n"
+      "\"multi\"=hex(7):61,00,00\r\n"
+      "\"empty\"=hex:\r\n"
+      "\"gone\"=-\r\n"
+      "[-HKEY_CURRENT_USER\\Software\\B]\r\n";
+  regfile::ParseResult r = regfile::Parse(text);
+  ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
+  ASSERT_EQ(r.keys.size(), 2u);
+  const auto& values = r.keys[0].values;
+  ASSERT_EQ(values.size(), 7u);
+  EXPECT_EQ(values[0].name, "");
+  EXPECT_EQ(values[0].data, std::string("def\0", 4));
+  EXPECT_EQ(values[1].name, "quote\"d");
+  EXPECT_EQ(values[1].data, std::string("a\\b\0", 4));
+  EXPECT_EQ(values[2].type, REG_DWORD);
+  EXPECT_EQ(values[2].data, std::string("\x0A\0\0\0", 4));
+  EXPECT_EQ(values[3].data, "\x01\x02\x03");
+  EXPECT_EQ(values[4].type, REG_MULTI_SZ);
+  EXPECT_EQ(values[5].data, "");
+  EXPECT_TRUE(values[6].remove);
+  EXPECT_TRUE(r.keys[1].remove);
+  EXPECT_EQ(r.keys[1].path, "HKEY_CURRENT_USER\\Software\\B");
+  // The same file in UTF-16LE reads the same.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text.substr(3)) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  regfile::ParseResult wide = regfile::Parse(utf16);
+  ASSERT_TRUE(wide.ok) << wide.error;
+  EXPECT_EQ(wide.keys[0].values[1].data, values[1].data);
+}
+
+TEST(RegFile, RejectsMalformedInputWithItsLine) {
+  struct Case { const char* text; int line; };
+  const Case cases[] = {
+      {"", 1},
+      {"REGEDIT5\n", 1},
+      {"REGEDIT4\n\"v\"=\"x\"\n", 2},
+      {"REGEDIT4\n[HKCU\\A\n", 2},
+      {"REGEDIT4\n[]\n", 2},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=\"unterminated\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=dword:123456789\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=hex:1,2\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,,02\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=hex(zz):01\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,\\\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\nv=1\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"\"=\"x\"\n", 3},
+      {"REGEDIT4\n[-HKCU\\A]\n\"v\"=\"x\"\n", 3},
+      {"REGEDIT4\n[HKCU\\A]\n\"v\"=\"x\" trailing\n", 3},
+  };
+  for (const Case& c : cases) {
+    regfile::ParseResult r = regfile::Parse(c.text);
+    EXPECT_FALSE(r.ok) << c.text;
+    EXPECT_EQ(r.errorLine, c.line) << c.text;
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+// ambrill-send [--dry-run] [TASKFILE]: Ambrill's transfer without a window.
+// It starts as Ambrill does (a task file is imported into the state file and
+// the device model is built from the state file), then sends the queued
+// files of every ready target, prints each result and the completion
+// summary, drops the transferred files and saves the state file.
+//
+// Queued files are the state file's entries whose selection flag is "1"
+// (every file of a freshly imported task). Exit codes: 0 every queued file
+// arrived, 1 some did not, 2 bad input (a task or state file that does not
+// load, no target) with a one-line reason on stderr.
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "transfer/documents/app_context.h"
+#include "transfer/engine/device_file.h"
+#include "transfer/engine/device_kind.h"
+#include "transfer/engine/file_entry.h"
+#include "transfer/engine/text_table.h"
+#include "transfer/engine/visitor.h"
+
+namespace {
+
+const char* const kProgram = "ambrill-send";
+
+std::string Text(int id) {
+  std::string text;
+  AppContext::instance().lookupText(text, id);
+  return text;
+}
+
+// printf-style "%s" filling of a table text.
+std::string Printf(const std::string& text, const std::string& arg) {
+  std::string out;
+  size_t from = 0, at;
+  while ((at = text.find("%s", from)) != std::string::npos) {
+    out.append(text, from, at - from);
+    out += arg;
+    from = at + 2;
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+// Prints each line of a multi-line text with an indent.
+void PrintIndented(const std::string& text, const char* indent) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t nl = text.find('\n', from);
+    if (nl == std::string::npos) nl = text.size();
+    if (nl > from) std::printf("%s%s\n", indent, text.substr(from, nl - from).c_str());
+    from = nl + 1;
+  }
+}
+
+// Progress of the file being sent: a line redrawn in place on a terminal,
+// plain lines at every quarter otherwise.
+class ConsoleProgress : public vesk::ProgressBar {
+ public:
+  explicit ConsoleProgress(bool terminal) : terminal_(terminal) {}
+
+  void beginFile(const std::string& path) {
+    finishLine();
+    name_ = platform::FileNamePart(path);
+    size_ = platform::FileSize(path);
+    done_ = 0;
+    total_ = 0;
+    lastQuarter_ = -1;
+    started_ = std::chrono::steady_clock::now();
+    active_ = true;
+  }
+  // Ends the redrawn line before other output.
+  void finishLine() {
+    if (terminal_ && drawn_) std::printf("\n");
+    drawn_ = false;
+    active_ = false;
+    std::fflush(stdout);
+  }
+
+  void setRange(int, int max) override { total_ = max > 0 ? max : 0; }
+  void setValue(int) override {}
+  void setPosition(int value) override {
+    if (value == 0 && active_ && total_ > 0 && done_ >= total_) show(true);
+  }
+  int value() override { return done_; }
+  void step() override {
+    ++done_;
+    show(done_ >= total_);
+  }
+
+ private:
+  void show(bool last) {
+    if (!active_ || total_ <= 0) return;
+    const uint64_t bytes = std::min<uint64_t>(uint64_t(done_) * vesk::kChunkSize, size_);
+    const int percent = size_ ? int(bytes * 100 / size_) : 100;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const double rate = seconds > 0 ? double(bytes) / (1024.0 * 1024.0) / seconds : 0.0;
+    if (terminal_) {
+      std::printf("\r  %-40.40s %3d%% %8.1f MB/s", name_.c_str(), percent, rate);
+      drawn_ = true;
+      std::fflush(stdout);
+    } else {
+      const int quarter = percent / 25;
+      if (quarter == lastQuarter_ && !last) return;
+      if (last && lastQuarter_ == 4) return;
+      lastQuarter_ = last ? 4 : quarter;
+      std::printf("  %s %d%% %.1f MB/s\n", name_.c_str(), last ? 100 : percent, rate);
+    }
+  }
+
+  bool terminal_;
+  std::string name_;
+  uint64_t size_ = 0;
+  int done_ = 0;
+  int total_ = 0;
+  int lastQuarter_ = -1;
+  bool active_ = false;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point started_;
+};
+
+// Status texts: a source path starts a file; event words are quiet; any
+// other text is a message of the run and is printed.
+class ConsoleStatus : public vesk::StatusBar {
+ public:
+  explicit ConsoleStatus(ConsoleProgress& progress) : progress_(progress) {}
+  void setText(const std::string& text) override {
+    if (text == vesk::kEventOneFileDown || text == vesk::kEventRunEnded || text == vesk::kEventChangeOverFlag ||
+        text == vesk::kEventChangeLanguage) {
+      progress_.finishLine();
+      return;
+    }
+    if (platform::FileExists(text) && !platform::IsFolder(text)) {
+      progress_.beginFile(text);
+      return;
+    }
+    progress_.finishLine();
+    PrintIndented(text, "  ");
+  }
+  void setCode(int) override {}
+
+ private:
+  ConsoleProgress& progress_;
+};
+
+// Hands out a page id per target device, so that the same-name policy can be
+// applied target by target (devices without a page get ids of their own).
+class ConsoleVisitor : public vesk::Visitor {
+ public:
+  int visitLocal(vesk::Local_Device&) override { return next(); }
+  int visitIpod(vesk::Ipod_Device&) override { return next(); }
+  int visitPsp(vesk::Psp_Device&) override { return next(); }
+  int visitWindowsMobile(vesk::WindowsMobile_Device&) override { return next(); }
+  int visitCustom(vesk::Custom_Device&) override { return next(); }
+  int visitZune(vesk::Zune_Device&) override { return next(); }
+
+ private:
+  int next() { return ++id_; }
+  int id_ = 0;
+};
+
+// The advice text of the completion summary for a kind of target.
+int AdviceId(int kind) {
+  switch (kind) {
+    case vesk::kDevicePsp: return 126;
+    case vesk::kDeviceIpod: return 128;
+    case vesk::kDeviceZune: return 129;
+    default: return 0;
+  }
+}
+
+// The nearest existing folder at or above path.
+std::string ExistingFolder(std::string path) {
+  while (!path.empty() && !platform::IsFolder(path)) {
+    if (path.back() == '/') path.pop_back();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    path.resize(slash + 1);
+  }
+  return path.empty() ? "." : path;
+}
+
+// True when every file system the queued files go to has room for them.
+bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
+  struct Need {
+    std::string folder;
+    uint64_t bytes = 0;
+    uint64_t available = 0;
+  };
+  std::map<dev_t, Need> needs;
+  for (const FileEntry& e : queued) {
+    const std::string folder = ExistingFolder(platform::DirectoryPart(e.targetName));
+    struct stat st;
+    struct statvfs vfs;
+    if (::stat(folder.c_str(), &st) != 0 || ::statvfs(folder.c_str(), &vfs) != 0) continue;
+    Need& n = needs[st.st_dev];
+    n.folder = folder;
+    n.bytes += platform::FileSize(e.sourcePath);
+    n.available = uint64_t(vfs.f_bavail) * vfs.f_frsize;
+  }
+  for (const auto& n : needs) {
+    if (n.second.bytes > n.second.available) {
+      where = n.second.folder;
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Options {
+  bool dryRun = false;
+  std::string task;
+};
+
+int Usage(FILE* out) {
+  std::fprintf(out,
+               "Usage: %s [--dry-run] [TASKFILE]\n"
+               "Imports TASKFILE (if given) into the state file, then sends the queued files\n"
+               "to every ready target. --dry-run prints the plan and changes nothing.\n"
+               "Exit status: 0 all queued files arrived, 1 some did not, 2 bad input.\n",
+               kProgram);
+  return out == stdout ? 0 : 2;
+}
+
+int Fail(const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
+  return 2;
+}
+
+// Sends the queued files of one ready target; false when some did not arrive.
+bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, ConsoleProgress& progress) {
+  vesk::Device* source = model.sourceDevice();
+  vesk::Device* target = model.findTarget(name);
+  model.selectTarget(name);
+  int id = 0;
+  model.targetIdByName(id, name);
+  model.applySameNamePolicy(id);  // as a device page does when its device becomes ready
+
+  std::list<FileEntry> queued;
+  source->runList(queued, name);
+  bool allArrived = true;
+  for (const FileEntry& e : source->entries()) {
+    if (e.targetKey == name && e.selected && e.skip) {
+      std::printf("  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped", e.sourcePath.c_str(),
+                  e.targetName.c_str());
+      allArrived = false;
+    }
+  }
+  if (dryRun) {
+    for (const FileEntry& e : queued) std::printf("  send  %s -> %s\n", e.sourcePath.c_str(), e.targetName.c_str());
+    return allArrived;
+  }
+  if (queued.empty()) return allArrived;
+  std::string where;
+  if (!EnoughRoom(queued, where)) {
+    PrintIndented(Printf(Text(127), target->deviceName().empty() ? where : target->deviceName()), "  ");
+    return false;
+  }
+  model.run();
+  progress.finishLine();
+
+  int arrived = 0;
+  for (const FileEntry& q : queued) {
+    const FileEntry* e = source->findByPath(q.sourcePath);
+    if (e && e->resultOk) {
+      ++arrived;
+      std::printf("  arrived  %s -> %s\n", q.sourcePath.c_str(), q.targetName.c_str());
+    } else {
+      allArrived = false;
+      std::printf("  failed   %s: %s\n", q.sourcePath.c_str(),
+                  e && !e->resultText.empty() ? e->resultText.c_str() : "not transferred");
+    }
+  }
+  std::list<FileEntry> ofTarget;
+  source->entriesForTarget(ofTarget, name);
+  const int adviceId = AdviceId(target->kind());
+  const std::string advice = adviceId ? Text(adviceId) : std::string();
+  std::string summary;
+  if (arrived == 0)
+    summary = Text(123);
+  else if (size_t(arrived) == ofTarget.size())
+    summary = vesk::SubstituteArgs(Text(125), advice);
+  else
+    summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
+  PrintIndented(summary, "  ");
+  source->removeTransferred();
+  return allArrived;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--dry-run") {
+      opt.dryRun = true;
+    } else if (arg == "-h" || arg == "--help") {
+      return Usage(stdout);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Fail("unknown option " + arg);
+    } else if (opt.task.empty()) {
+      opt.task = arg;
+    } else {
+      return Fail("more than one task file given");
+    }
+  }
+
+  AppContext& ctx = AppContext::instance();
+  std::string scratchState;
+  if (opt.dryRun && !opt.task.empty()) {
+    // A dry run imports into a scratch state file; the real one is not touched.
+    std::string pattern = platform::TempFolder() + "ambrill-send-XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return Fail("no scratch file for the dry run");
+    close(fd);
+    scratchState = pattern;
+    ctx.setStateFilePath(scratchState);
+  }
+  struct Cleanup {
+    std::string path;
+    ~Cleanup() {
+      if (!path.empty()) std::remove(path.c_str());
+    }
+  } cleanup{scratchState};
+
+  if (!opt.task.empty() && !ctx.importTaskFile(opt.task))
+    return Fail("task file " + opt.task + " does not load (missing or not a task document)");
+  const std::string statePath = ctx.stateFilePath();
+  if (!platform::FileExists(statePath)) return Fail("no task file given and no state file at " + statePath);
+  if (!ctx.buildFromStateFile())
+    return Fail("state file " + (scratchState.empty() ? statePath : opt.task) +
+                " does not load or names no target whose profile loads");
+
+  DeviceModel& model = *ctx.model();
+  vesk::Device* source = model.sourceDevice();
+  for (FileEntry& e : source->entries()) e.selected = e.taskFlag;
+
+  auto progressOwned = std::make_unique<ConsoleProgress>(isatty(STDOUT_FILENO) != 0);
+  ConsoleProgress& progress = *progressOwned;
+  ctx.setProgressChannel(std::move(progressOwned));
+  ctx.setStatusChannel(std::make_unique<ConsoleStatus>(progress));
+  model.setTargetVisitor(std::make_unique<ConsoleVisitor>());
+  model.buildTargetIds();
+
+  if (opt.dryRun) std::printf("Dry run: nothing is sent and the state file is not changed.\n");
+  bool allArrived = true;
+  bool ranAny = false;
+  std::vector<std::string> names;
+  model.targetNames(names);
+  for (const std::string& name : names) {
+    vesk::Device* target = model.findTarget(name);
+    std::list<FileEntry> queued;
+    source->runList(queued, name);
+    std::printf("Target %s (%s)\n", name.c_str(), target->deviceName().empty() ? "custom" : target->deviceName().c_str());
+    if (queued.empty()) {
+      PrintIndented(Printf(Text(120), name), "  ");
+      continue;
+    }
+    const int status = target->status();
+    if (status != vesk::kStatusPresent) {
+      std::printf("  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
+      allArrived = false;
+      continue;
+    }
+    allArrived &= SendTarget(model, name, opt.dryRun, progress);
+    ranAny |= !opt.dryRun;
+  }
+  // Queued files of targets whose profile did not load did not arrive either.
+  for (const FileEntry& e : source->entries()) {
+    if (e.selected && !model.findTarget(e.targetKey)) {
+      std::printf("Target %s: profile not found; %s stays queued\n", e.targetKey.c_str(), e.sourcePath.c_str());
+      allArrived = false;
+    }
+  }
+  if (ranAny) PrintIndented(Text(131), "");
+
+  if (!opt.dryRun && !ctx.saveStateFile()) {
+    std::fprintf(stderr, "%s: the state file %s could not be written; the previous one is kept\n", kProgram,
+                 statePath.c_str());
+    allArrived = false;
+  }
+  AppContext::destroyInstance();
+  return allArrived ? 0 : 1;
+}

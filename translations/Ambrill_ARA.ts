@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;حول Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>الحالة...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>يرجى توصيل %s.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>جاهز للنقل إلى %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>جارٍ تشغيل iTunes...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>لم يتم العثور على برنامج iTunes.
+يرجى تنزيل برنامج iTunes وتثبيته أولاً.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>لم يتم العثور على برنامج Zune.
+يرجى تنزيل برنامج Zune وتثبيته أولاً.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>لم يتم تحديد أي ملف لنقله إلى %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>لم يتم نقل أي ملف.
+ربما انقطع الاتصال.
+يمكنك محاولة النقل مرة أخرى لمعرفة النتيجة.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>عدد الملفات التي تم نقلها بنجاح: %1.
+%2
+يمكنك نقل الملفات المتبقية لاحقاً.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>تم نقل جميع الملفات بنجاح.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>يمكنك الآن فصل جهاز PSP والاستمتاع به.</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>لا توجد مساحة خالية كافية على %s.
+يرجى حذف بعض الملفات من %s أو نقل عدد أقل من الملفات.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>يرجى توصيل جهاز Apple بالكمبيوتر الشخصي أو بجهاز Mac ومزامنته مع iTunes.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>يرجى توصيل Zune بالكمبيوتر ومزامنته باستخدام برنامج Zune.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>هل تريد بالتأكيد حذف الملفات؟</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>اكتمل النقل.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>خطأ عند فتح</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>%2 لا يدعم نوع الملف (%1).</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>خطأ عند فتح الملف %1 على %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>انقطع الاتصال بـ %1.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>تم إلغاء النقل.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>خطأ في الملف.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>خطأ في الملف: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>البرنامج التعليمي</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>حول...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>اكتمل النقل</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>الملفات التي تم نقلها بنجاح</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>الملفات التي تعذر نقلها</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>اكتمل النقل</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>الملفات التي تم نقلها بنجاح</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>الملفات التي تعذر نقلها</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>حجم النقل</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>المساحة الخالية</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>المساحة المستخدمة</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>حجم النقل</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>المساحة الخالية</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>المساحة المستخدمة</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>تشغيل برنامج Zune عند اكتمال النقل</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>تشغيل برنامج Zune عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>الافتراضي</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>الافتراضي</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>إذا وُجد ملف بالاسم نفسه أثناء النقل</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>إذا وُجد ملف بالاسم نفسه أثناء النقل</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>إبقاء iTunes مفتوحاً</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>إغلاق iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>إبقاء iTunes مفتوحاً</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>إغلاق iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>إزالة جهاز USB بأمان</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>إبقاء جهاز USB متصلاً</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>إزالة جهاز USB بأمان</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>إبقاء جهاز USB متصلاً</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>كيفية إضافة الملفات إلى مكتبة Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>عدم النسخ (إضافة مجلد إخراج Tamsel إلى المجلدات التي يراقبها Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>نسخ الملفات إلى مجلد موجود يراقبه Zune</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>كيفية إضافة الملفات إلى مكتبة Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>عدم النسخ (إضافة مجلد إخراج Tamsel إلى المجلدات التي يراقبها Zune)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>عدم النسخ (إضافة مجلد إخراج Orvex إلى المجلدات التي يراقبها Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>نسخ الملفات إلى مجلد موجود يراقبه Zune</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>يرجى تنزيل برنامج Zune وتثبيته.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>إعدادات وضع ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>إعدادات وضع ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;Sobre o Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Conecte o dispositivo %s.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Pronto para transferir para %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>Iniciando o iTunes...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>O software iTunes não foi encontrado.
+Baixe e instale o software iTunes primeiro.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>O software Zune não foi encontrado.
+Baixe e instale o software Zune primeiro.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Nenhum arquivo selecionado para transferir para %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Nenhum arquivo foi transferido.
+A conexão pode ter sido perdida.
+Tente transferir novamente e verifique o resultado.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Arquivos transferidos com sucesso: %1.
+%2
+Você pode transferir os arquivos restantes mais tarde.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Todos os arquivos foram transferidos com sucesso.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>Agora você pode desconectar o PSP. Divirta-se!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>Não há espaço livre suficiente em %s.
+Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Conecte seu dispositivo Apple ao PC ou Mac e sincronize-o com o iTunes.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Conecte o Zune ao PC e sincronize-o com o software Zune.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Tem certeza de que deseja excluir os arquivos?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Transferência concluída.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Erro ao abrir</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>O tipo de arquivo (%1) não é compatível com %2.</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>Erro ao abrir o arquivo %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>A conexão com %1 foi perdida.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>A transferência foi cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Erro de arquivo.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Erro de arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Arquivos transferidos com sucesso</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Arquivos não transferidos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Arquivos transferidos com sucesso</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Arquivos não transferidos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Tamanho da transferência</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Espaço livre</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Espaço usado</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Tamanho da transferência</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Espaço livre</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Espaço usado</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Iniciar o software Zune ao concluir a transferência</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Iniciar o software Zune ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Se já existir um arquivo com o mesmo nome durante a transferência</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Se já existir um arquivo com o mesmo nome durante a transferência</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Manter o iTunes aberto</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Fechar o iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Manter o iTunes aberto</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Fechar o iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Remover o dispositivo USB com segurança</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Manter o dispositivo USB conectado</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Remover o dispositivo USB com segurança</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Manter o dispositivo USB conectado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Como adicionar arquivos à biblioteca do Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Não copiar (adicionar a pasta de saída do Tamsel às pastas monitoradas pelo Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Copiar os arquivos para uma pasta existente monitorada pelo Zune</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Como adicionar arquivos à biblioteca do Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Não copiar (adicionar a pasta de saída do Tamsel às pastas monitoradas pelo Zune)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Não copiar (adicionar a pasta de saída do Orvex às pastas monitoradas pelo Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Copiar os arquivos para uma pasta existente monitorada pelo Zune</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Baixe e instale o software Zune.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Configurações do modo ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Configurações do modo ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;Πληροφορίες για το Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Κατάσταση...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Προέλευση</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Προορισμός</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Συνδέστε τη συσκευή %s.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Έτοιμο για μεταφορά: %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>Εκκίνηση του iTunes...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>Το λογισμικό iTunes δεν βρέθηκε.
+Κατεβάστε και εγκαταστήστε πρώτα το λογισμικό iTunes.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>Το λογισμικό Zune δεν βρέθηκε.
+Κατεβάστε και εγκαταστήστε πρώτα το λογισμικό Zune.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Δεν έχουν επιλεγεί αρχεία για μεταφορά: %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Συσκευή</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Δεν μεταφέρθηκε κανένα αρχείο.
+Ίσως χάθηκε η σύνδεση.
+Δοκιμάστε ξανά τη μεταφορά και ελέγξτε το αποτέλεσμα.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Αρχεία που μεταφέρθηκαν με επιτυχία: %1.
+%2
+Μπορείτε να μεταφέρετε τα υπόλοιπα αρχεία αργότερα.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Όλα τα αρχεία μεταφέρθηκαν με επιτυχία.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>Μπορείτε τώρα να αποσυνδέσετε το PSP. Καλή διασκέδαση!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στη συσκευή %s.
+Διαγράψτε ορισμένα αρχεία από τη συσκευή %s ή μεταφέρετε λιγότερα αρχεία.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Συνδέστε τη συσκευή Apple στον υπολογιστή PC ή Mac και συγχρονίστε τη με το iTunes.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Συνδέστε το Zune στον υπολογιστή και συγχρονίστε το με το λογισμικό Zune.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τα αρχεία;</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Η μεταφορά ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Σφάλμα κατά το άνοιγμα της συσκευής</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>Ο τύπος αρχείου (%1) δεν υποστηρίζεται από τη συσκευή %2.</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>Σφάλμα κατά το άνοιγμα του αρχείου %1 στη συσκευή %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>Η σύνδεση με τη συσκευή %1 χάθηκε.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>Η μεταφορά ακυρώθηκε.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Σφάλμα αρχείου.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Σφάλμα αρχείου: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Τίτλος</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Ελαχιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Μεταφορά</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Μεταφορά</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Οδηγός</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Πληροφορίες...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Η μεταφορά ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Αρχεία που μεταφέρθηκαν με επιτυχία</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Αρχεία που δεν μεταφέρθηκαν</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Η μεταφορά ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Αρχεία που μεταφέρθηκαν με επιτυχία</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Αρχεία που δεν μεταφέρθηκαν</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Μέγεθος μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Ελεύθερος χώρος</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Χρησιμοποιημένος χώρος</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Μέγεθος μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Ελεύθερος χώρος</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Χρησιμοποιημένος χώρος</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Εκκίνηση του λογισμικού Zune μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Εκκίνηση του λογισμικού Zune μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Αν κατά τη μεταφορά υπάρχει ήδη αρχείο με το ίδιο όνομα</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Αντικατάσταση</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Παράλειψη</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Αν κατά τη μεταφορά υπάρχει ήδη αρχείο με το ίδιο όνομα</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Αντικατάσταση</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Παράλειψη</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Να παραμένει ανοιχτό το iTunes</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Κλείσιμο του iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Να παραμένει ανοιχτό το iTunes</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Κλείσιμο του iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Ασφαλής κατάργηση της συσκευής USB</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Να παραμένει συνδεδεμένη η συσκευή USB</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Ασφαλής κατάργηση της συσκευής USB</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Να παραμένει συνδεδεμένη η συσκευή USB</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Προσθήκη αρχείων στη βιβλιοθήκη του Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Χωρίς αντιγραφή (προσθήκη του φακέλου εξόδου του Tamsel στους φακέλους παρακολούθησης του Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Αντιγραφή αρχείων σε υπάρχοντα φάκελο παρακολούθησης του Zune</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Προσθήκη αρχείων στη βιβλιοθήκη του Zune</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Χωρίς αντιγραφή (προσθήκη του φακέλου εξόδου του Tamsel στους φακέλους παρακολούθησης του Zune)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Χωρίς αντιγραφή (προσθήκη του φακέλου εξόδου του Orvex στους φακέλους παρακολούθησης του Zune)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Αντιγραφή αρχείων σε υπάρχοντα φάκελο παρακολούθησης του Zune</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Κατεβάστε και εγκαταστήστε το λογισμικό Zune.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Ρυθμίσεις λειτουργίας ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Ρυθμίσεις λειτουργίας ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;Tietoja ohjelmasta Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Tila...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Polku</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Lähde</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Kohde</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Liitä %s.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Yleiset</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Valmis siirtoon: %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>Käynnistetään iTunesia...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>iTunes-ohjelmistoa ei löytynyt.
+Lataa ja asenna ensin iTunes-ohjelmisto.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>Zune-ohjelmistoa ei löytynyt.
+Lataa ja asenna ensin Zune-ohjelmisto.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Siirrettäviä tiedostoja ei ole valittu: %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Laite</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Yhtään tiedostoa ei siirretty.
+Yhteys on voinut katketa.
+Voit yrittää siirtoa uudelleen ja tarkistaa tuloksen.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Onnistuneesti siirrettyjä tiedostoja: %1.
+%2
+Voit siirtää loput tiedostot myöhemmin.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Kaikki tiedostot siirrettiin onnistuneesti.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>Voit nyt irrottaa PSP-laitteen. Hauskoja hetkiä!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>Laitteessa %s ei ole tarpeeksi vapaata tilaa.
+Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Liitä Apple-laitteesi PC- tai Mac-tietokoneeseen ja synkronoi se iTunesin kanssa.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Liitä Zune tietokoneeseen ja synkronoi se Zune-ohjelmiston kanssa.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Haluatko varmasti poistaa tiedostot?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Siirto valmis.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Virhe avattaessa kohdetta</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>Laite %2 ei tue tiedostotyyppiä (%1).</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>Virhe avattaessa tiedostoa %1 laitteessa %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>Yhteys laitteeseen %1 katkesi.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>Siirto peruutettiin.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Tiedostovirhe.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Tiedostovirhe: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Pienennä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Siirrä</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Siirrä</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Opastus</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Tietoja...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Siirto valmis</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Onnistuneesti siirretyt tiedostot</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Tiedostot, joiden siirto epäonnistui</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Siirto valmis</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Onnistuneesti siirretyt tiedostot</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Tiedostot, joiden siirto epäonnistui</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Siirron koko</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Vapaa tila</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Käytetty tila</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Siirron koko</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Vapaa tila</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Käytetty tila</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Käynnistä Zune-ohjelmisto, kun siirto on valmis</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Käynnistä Zune-ohjelmisto, kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Oletukset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Oletukset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Jos siirrettäessä löytyy samanniminen tiedosto</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Korvaa</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohita</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Jos siirrettäessä löytyy samanniminen tiedosto</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Korvaa</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohita</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Jätä iTunes auki</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Sulje iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Jätä iTunes auki</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Sulje iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Poista USB-laite turvallisesti</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Jätä USB-laite kytketyksi</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Poista USB-laite turvallisesti</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Jätä USB-laite kytketyksi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Tiedostojen lisääminen Zune-kirjastoon</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Älä kopioi (lisää Tamsel-tulostekansio Zunen valvottuihin kansioihin)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Kopioi tiedostot olemassa olevaan Zunen valvottuun kansioon</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Tiedostojen lisääminen Zune-kirjastoon</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Älä kopioi (lisää Tamsel-tulostekansio Zunen valvottuihin kansioihin)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Älä kopioi (lisää Orvex-tulostekansio Zunen valvottuihin kansioihin)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Kopioi tiedostot olemassa olevaan Zunen valvottuun kansioon</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Lataa ja asenna Zune-ohjelmisto.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>Ambrosk のバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>状態...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>転送元</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>%s を接続してください。</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>%s への転送の準備ができました。</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>iTunes を起動しています...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>iTunes ソフトウェアが見つかりません。
+先に iTunes ソフトウェアをダウンロードしてインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>Zune ソフトウェアが見つかりません。
+先に Zune ソフトウェアをダウンロードしてインストールしてください。</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>%s に転送するファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>ファイルは転送されませんでした。
+接続が切断された可能性があります。
+もう一度転送して結果を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>%1 個のファイルを転送しました。
+%2
+残りのファイルは後で転送できます。</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>すべてのファイルを転送しました。
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>PSP を取り外して、お楽しみください。</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>%s の空き容量が不足しています。
+%s のファイルを削除するか、転送するファイルを減らしてください。</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Apple デバイスを PC または Mac に接続し、iTunes と同期してください。</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Zune を PC に接続し、Zune ソフトウェアと同期してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>これらのファイルを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>開くときにエラーが発生しました：</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>ファイルの種類 (%1) は %2 でサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>%2 のファイル %1 を開くときにエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>%1 との接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>転送はキャンセルされました。</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>ファイル エラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>ファイル エラー: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>転送</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>転送</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>転送完了</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>転送に成功したファイル</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>転送に失敗したファイル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>転送完了</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>転送に成功したファイル</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>転送に失敗したファイル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>転送サイズ</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>空き容量</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>使用容量</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>転送サイズ</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>空き容量</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>使用容量</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>転送完了時に Zune ソフトウェアを起動する</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>転送完了時に Zune ソフトウェアを起動する</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>転送時に同じ名前のファイルがある場合</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書きする</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更する</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップする</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>転送時に同じ名前のファイルがある場合</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書きする</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更する</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップする</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>転送完了時</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes を開いたままにする</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>転送完了時</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes を開いたままにする</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>転送完了時</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB デバイスを安全に取り外す</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB デバイスを接続したままにする</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>転送完了時</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB デバイスを安全に取り外す</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB デバイスを接続したままにする</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Zune ライブラリへのファイルの追加方法</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>コピーしない (Tamsel の出力フォルダーを Zune の監視フォルダーに追加)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>既存の Zune 監視フォルダーにファイルをコピーする</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Zune ライブラリへのファイルの追加方法</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>コピーしない (Tamsel の出力フォルダーを Zune の監視フォルダーに追加)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>コピーしない (Orvex の出力フォルダーを Zune の監視フォルダーに追加)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>既存の Zune 監視フォルダーにファイルをコピーする</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Zune ソフトウェアをダウンロードしてインストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync (Windows Media Player) モードの設定: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync (Windows Media Player) モードの設定: ?</translation>
+    </message>
+</context>
+</TS>

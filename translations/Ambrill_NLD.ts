@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;Over Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Sluit %s aan.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Klaar om over te zetten naar %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>iTunes wordt gestart...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>De iTunes-software is niet gevonden.
+Download en installeer eerst de iTunes-software.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>De Zune-software is niet gevonden.
+Download en installeer eerst de Zune-software.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Er zijn geen bestanden geselecteerd om naar %s over te zetten.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Er is geen bestand overgezet.
+Mogelijk is de verbinding verbroken.
+Probeer de bestanden opnieuw over te zetten en controleer het resultaat.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Aantal overgezette bestanden: %1.
+%2
+De overige bestanden kunt u later overzetten.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Alle bestanden zijn overgezet.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>U kunt de PSP nu loskoppelen. Veel plezier!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>Er is niet genoeg vrije ruimte op %s.
+Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Sluit uw Apple-apparaat aan op uw pc of Mac en synchroniseer het met iTunes.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Sluit uw Zune aan op uw pc en synchroniseer hem met de Zune-software.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Weet u zeker dat u deze bestanden wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Overdracht voltooid.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Fout bij het openen van</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>Het bestandstype (%1) wordt niet ondersteund door %2.</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>Fout bij het openen van bestand %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>De verbinding met %1 is verbroken.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>De overdracht is geannuleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Bestandsfout.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Bestandsfout: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overzetten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overzetten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Overdracht voltooid</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Overgezette bestanden</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Niet overgezette bestanden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Overdracht voltooid</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Overgezette bestanden</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Niet overgezette bestanden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Overdrachtsgrootte</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Gebruikte ruimte</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Overdrachtsgrootte</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Gebruikte ruimte</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Zune-software starten na afloop van de overdracht</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Zune-software starten na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Als er bij het overzetten al een bestand met dezelfde naam bestaat</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Als er bij het overzetten al een bestand met dezelfde naam bestaat</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes open laten</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes open laten</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB-apparaat veilig verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB-apparaat aangesloten laten</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB-apparaat veilig verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB-apparaat aangesloten laten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Bestanden toevoegen aan de Zune-bibliotheek</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Niet kopiëren (uitvoermap van Tamsel toevoegen aan de bewaakte Zune-mappen)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Bestanden kopiëren naar een bestaande bewaakte Zune-map</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Bestanden toevoegen aan de Zune-bibliotheek</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Niet kopiëren (uitvoermap van Tamsel toevoegen aan de bewaakte Zune-mappen)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Niet kopiëren (uitvoermap van Orvex toevoegen aan de bewaakte Zune-mappen)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Bestanden kopiëren naar een bestaande bewaakte Zune-map</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Download en installeer de Zune-software.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Instellingen voor de ActiveSync-modus (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Instellingen voor de ActiveSync-modus (Windows Media Player): ?</translation>
+    </message>
+</context>
+</TS>

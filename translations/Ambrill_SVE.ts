@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>&amp;Om Ambrosk...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sökväg</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Anslut %s.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Redo att överföra till %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>Startar iTunes...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>iTunes-programvaran hittades inte.
+Hämta och installera iTunes-programvaran först.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>Zune-programvaran hittades inte.
+Hämta och installera Zune-programvaran först.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Inga filer har valts för överföring till %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Inga filer överfördes.
+Anslutningen kan ha brutits.
+Du kan försöka överföra igen och kontrollera resultatet.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Antal överförda filer: %1.
+%2
+Du kan överföra de återstående filerna senare.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Alla filer har överförts.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>Nu kan du koppla från PSP:n. Mycket nöje!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>Det finns inte tillräckligt med ledigt utrymme på %s.
+Ta bort några filer från %s eller överför färre filer.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Anslut din Apple-enhet till din PC eller Mac och synkronisera den med iTunes.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Anslut din Zune till datorn och synkronisera den med Zune-programvaran.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Vill du verkligen ta bort filerna?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Överföringen är klar.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Fel vid öppning av</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>Filtypen (%1) stöds inte av %2.</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>Fel vid öppning av filen %1 på %2.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>Anslutningen till %1 bröts.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>Överföringen avbröts.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Filfel.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Filfel: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överför</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överför</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Självstudier</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Överföringen är klar</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Filer som överfördes</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Filer som inte överfördes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Överföringen är klar</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Filer som överfördes</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Filer som inte överfördes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Överföringsstorlek</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Använt utrymme</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Överföringsstorlek</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Använt utrymme</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Starta Zune-programvaran när överföringen är klar</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Starta Zune-programvaran när överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Om det redan finns en fil med samma namn vid överföringen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Skriv över</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Om det redan finns en fil med samma namn vid överföringen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Skriv över</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>När överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Låt iTunes vara öppet</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Stäng iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>När överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>Låt iTunes vara öppet</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>Stäng iTunes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>När överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Mata ut USB-enheten på ett säkert sätt</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Låt USB-enheten vara ansluten</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>När överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>Mata ut USB-enheten på ett säkert sätt</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>Låt USB-enheten vara ansluten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Lägg till filer i Zune-biblioteket</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Kopiera inte (lägg till utdatamappen för Tamsel bland Zunes bevakade mappar)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Kopiera filer till en befintlig bevakad Zune-mapp</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Lägg till filer i Zune-biblioteket</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Kopiera inte (lägg till utdatamappen för Tamsel bland Zunes bevakade mappar)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Kopiera inte (lägg till utdatamappen för Orvex bland Zunes bevakade mappar)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Kopiera filer till en befintlig bevakad Zune-mapp</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Hämta och installera Zune-programvaran.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Inställningar för ActiveSync-läge (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>Inställningar för ActiveSync-läge (Windows Media Player): ?</translation>
+    </message>
+</context>
+</TS>

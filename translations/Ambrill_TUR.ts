@@ -1,0 +1,582 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en_US">
+<context>
+    <name>Application</name>
+    <message>
+        <source>&amp;About Ambrosk...</source>
+        <translation>Ambrosk &amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Durum...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Please connect %s.</source>
+        <translation>Lütfen %s aygıtını bağlayın.</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>PSP</source>
+        <translation>PSP</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Zune</source>
+        <translation>Zune</translation>
+    </message>
+    <message>
+        <source>Windows Mobile</source>
+        <translation>Windows Mobile</translation>
+    </message>
+    <message>
+        <source>BlackBerry</source>
+        <translation>BlackBerry</translation>
+    </message>
+    <message>
+        <source>Nokia</source>
+        <translation>Nokia</translation>
+    </message>
+    <message>
+        <source>Ready to transfer to %s.</source>
+        <translation>Aktarıma hazır: %s.</translation>
+    </message>
+    <message>
+        <source>Starting iTunes...</source>
+        <translation>iTunes başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>iTunes software is not found.
+Please download and install iTunes software at first.</source>
+        <translation>iTunes yazılımı bulunamadı.
+Lütfen önce iTunes yazılımını indirip yükleyin.</translation>
+    </message>
+    <message>
+        <source>Zune software is not found.
+Please download and install Zune software at first.</source>
+        <translation>Zune yazılımı bulunamadı.
+Lütfen önce Zune yazılımını indirip yükleyin.</translation>
+    </message>
+    <message>
+        <source>No selected file to transfer to %s.</source>
+        <translation>Aktarılacak dosya seçilmedi: %s.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Aygıt</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>No file was transferred.
+It may because connection was lost.
+You can try to transfer again to see the result.</source>
+        <translation>Hiçbir dosya aktarılmadı.
+Bağlantı kopmuş olabilir.
+Aktarımı yeniden deneyip sonucu kontrol edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>%1 files were transferred successfully.
+%2
+You can transfer the remaining files later.</source>
+        <translation>Başarıyla aktarılan dosya sayısı: %1.
+%2
+Kalan dosyaları daha sonra aktarabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>All files were transfered successfully.
+%1</source>
+        <translation>Tüm dosyalar başarıyla aktarıldı.
+%1</translation>
+    </message>
+    <message>
+        <source>Please disconnect PSP device and enjoy it.</source>
+        <translation>Artık PSP aygıtının bağlantısını kesebilirsiniz. İyi eğlenceler!</translation>
+    </message>
+    <message>
+        <source>There is't enough free space on %s.
+Please delete some files on %s or don't transfer some files.</source>
+        <translation>%s aygıtında yeterli boş alan yok.
+Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</translation>
+    </message>
+    <message>
+        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
+        <translation>Lütfen Apple aygıtınızı PC'nize veya Mac'inize bağlayın ve iTunes ile eşitleyin.</translation>
+    </message>
+    <message>
+        <source>Please connect Zune to your PC,and sync with Zune software.</source>
+        <translation>Lütfen Zune aygıtınızı PC'nize bağlayın ve Zune yazılımıyla eşitleyin.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the files</source>
+        <translation>Dosyaları silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Transfer finished.</source>
+        <translation>Aktarım tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Error when opening</source>
+        <translation>Açma hatası:</translation>
+    </message>
+    <message>
+        <source>File type (%1) is not supported by %2.</source>
+        <translation>Dosya türü (%1) %2 tarafından desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Error when opening file %1 on %2.</source>
+        <translation>%2 üzerindeki %1 dosyası açılırken hata oluştu.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 was lost.</source>
+        <translation>%1 ile bağlantı kesildi.</translation>
+    </message>
+    <message>
+        <source>Transfer was cancelled.</source>
+        <translation>Aktarım iptal edildi.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>File error.</source>
+        <translation>Dosya hatası.</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Dosya hatası: %1</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>kovMainWidgetClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Ambrosk 1.0.0.6</source>
+        <translation>Ambrosk 1.0.0.6</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>kovMoveItDlgClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItDlg</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Ambrosk</source>
+        <translation>Ambrosk</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Öğretici</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+</context>
+<context>
+    <name>DoneDlgClass</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Aktarım Tamamlandı</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Başarıyla aktarılan dosyalar</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Aktarılamayan dosyalar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>CDoneDlg</name>
+    <message>
+        <source>Transfer Finished</source>
+        <translation>Aktarım Tamamlandı</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The files transfered successfully</source>
+        <translation>Başarıyla aktarılan dosyalar</translation>
+    </message>
+    <message>
+        <source>The files transfered unsuccessfully</source>
+        <translation>Aktarılamayan dosyalar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>PspDlgClass</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Aktarım boyutu</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Boş alan</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Kullanılan alan</translation>
+    </message>
+</context>
+<context>
+    <name>CPspDlg</name>
+    <message>
+        <source>Transfer Size</source>
+        <translation>Aktarım boyutu</translation>
+    </message>
+    <message>
+        <source>Free Space Size</source>
+        <translation>Boş alan</translation>
+    </message>
+    <message>
+        <source>Used Space Size</source>
+        <translation>Kullanılan alan</translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation>0 MB</translation>
+    </message>
+</context>
+<context>
+    <name>CIpodDlg</name>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>ZuneDlgClass</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Aktarım tamamlandığında Zune yazılımını çalıştır</translation>
+    </message>
+</context>
+<context>
+    <name>CZuneDlg</name>
+    <message>
+        <source>Run Zune software when transfer finished</source>
+        <translation>Aktarım tamamlandığında Zune yazılımını çalıştır</translation>
+    </message>
+    <message>
+        <source>Ambrill</source>
+        <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingClass</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CCommonSetting</name>
+    <message>
+        <source>kovMoveIt</source>
+        <translation>kovMoveIt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingDlgClass</name>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Aktarım sırasında aynı adlı bir dosya varsa</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Üzerine yaz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralSettingDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>If there is file with same name when transferring</source>
+        <translation>Aktarım sırasında aynı adlı bir dosya varsa</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Üzerine yaz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingItunesDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Aktarım tamamlandığında</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes açık kalsın</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes'u kapat</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingItunesDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Aktarım tamamlandığında</translation>
+    </message>
+    <message>
+        <source>Keep iTunes opened</source>
+        <translation>iTunes açık kalsın</translation>
+    </message>
+    <message>
+        <source>Close iTunes</source>
+        <translation>iTunes'u kapat</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUsbDlgClass</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Aktarım tamamlandığında</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB aygıtını güvenli şekilde kaldır</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB aygıtı bağlı kalsın</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingUsbDlg</name>
+    <message>
+        <source>When transfer finished</source>
+        <translation>Aktarım tamamlandığında</translation>
+    </message>
+    <message>
+        <source>Safe remove the USB device</source>
+        <translation>USB aygıtını güvenli şekilde kaldır</translation>
+    </message>
+    <message>
+        <source>Keep the USB device in system</source>
+        <translation>USB aygıtı bağlı kalsın</translation>
+    </message>
+</context>
+<context>
+    <name>SettingZuneDlgClass</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Zune kitaplığına dosya ekleme yöntemi</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Dosyaları kopyalama (Tamsel çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Dosyaları Zune'un izlediği mevcut bir klasöre kopyala</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingZuneDlg</name>
+    <message>
+        <source>How to add files to ZUNE library</source>
+        <translation>Zune kitaplığına dosya ekleme yöntemi</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Tamsel output folder to ZUNE monitor folder)</source>
+        <translation>Dosyaları kopyalama (Tamsel çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
+    </message>
+    <message>
+        <source>Don't copy (Add Orvex output folder to ZUNE monitor folder)</source>
+        <translation>Dosyaları kopyalama (Orvex çıktı klasörünü Zune'un izlediği klasörlere ekle)</translation>
+    </message>
+    <message>
+        <source>Copy files to existing ZUNE monitor folder</source>
+        <translation>Dosyaları Zune'un izlediği mevcut bir klasöre kopyala</translation>
+    </message>
+    <message>
+        <source>Please Download and Install Zune Software.</source>
+        <translation>Lütfen Zune yazılımını indirip yükleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActiveSyncDlgClass</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingActiveSyncDlg</name>
+    <message>
+        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
+        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+    </message>
+</context>
+</TS>
