@@ -225,6 +225,16 @@ TEST_F(PspTest, RunCopiesOntoTheDriveWithTheSameNamePolicy) {
   EXPECT_TRUE(entries.back().resultOk) << entries.back().resultText;
   EXPECT_TRUE(testsupport::ReadFile(first_ + "VIDEO/clip(1).mp4") == testsupport::PatternBytes(300000));
   EXPECT_EQ(testsupport::ReadFile(first_ + "VIDEO/clip.mp4"), "old");
+
+  // An empty source still arrives as an empty file.
+  std::string empty = scratch_ / "src/empty.mp4";
+  WriteFile(empty, "");
+  entries.push_back(FileEntry::fromItemText(empty + "|MP4|PSP|1|"));
+  entries.back().selected = true;
+  model.applySameNamePolicy(130);
+  ASSERT_TRUE(model.run());
+  EXPECT_TRUE(entries.back().resultOk) << entries.back().resultText;
+  EXPECT_TRUE(platform::FileExists(first_ + "VIDEO/empty.mp4"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/drives.h"
-#include "transfer/engine/atomic_write_file.h"
+#include "transfer/engine/content_copy_file.h"
 #include "transfer/engine/device.h"
 
 namespace vesk {
@@ -74,7 +74,7 @@ class Psp_Device : public Device {
 };
 
 // The PSP's byte-copy writer: the file appears whole on the stick or not at all.
-class Psp_File : public AtomicWrite_File {
+class Psp_File : public ContentCopy_File {
  public:
   Psp_File() = default;
 };
