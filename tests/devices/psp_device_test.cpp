@@ -154,6 +154,15 @@ TEST_F(PspTest, ListExistingFiltersByTheProfileAndCreatesMissingFolders) {
   names.clear();
   EXPECT_FALSE(psp_.listExisting(names));
   EXPECT_TRUE(names.empty());
+
+  // Without a drive nothing is read and no folder is made anywhere.
+  vesk::Psp_Device detached;
+  DeviceProfile profile;
+  profile.writePath = "MP4:VIDEO\\|";
+  profile.extensionList = ".MP4|";
+  detached.setProfile(profile);
+  EXPECT_FALSE(detached.listExisting(names));
+  EXPECT_FALSE(platform::FileExists("VIDEO\\"));
 }
 
 TEST_F(PspTest, MakeTargetDirFindsTheMovieFolders) {
