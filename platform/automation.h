@@ -1,0 +1,160 @@
+// Seams for the outside media programs reached through automation on
+// Windows: iTunes and Windows Media Player. Each interface below offers
+// exactly the operations the transfer targets call, with the results they
+// rely on; every operation returns false when the call fails.
+//
+// Objects are made through a process-wide table that maps a class identity
+// to a factory. The shipped build registers no factory, so creation fails
+// and the targets behave as when the program is not installed. Tests (and a
+// future bridge to a real program) register factories.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Class identities of the two programs' application objects.
+constexpr const char* kITunesApplicationClass = "{DC0C2640-1415-4644-875C-6F4D769839BA}";
+constexpr const char* kMediaPlayerClass = "{6BF52A52-394A-11D3-B153-00C04F79FAA6}";
+
+// Base of every object a factory makes.
+class AutomationObject {
+ public:
+  virtual ~AutomationObject() = default;
+};
+
+// ---- iTunes ----
+
+// A track of a playlist (the object and, when it answers, the file track).
+class ITunesTrack {
+ public:
+  virtual ~ITunesTrack() = default;
+  virtual bool Name(std::string& name) = 0;
+  // Whether the track answers the file track interface.
+  virtual bool IsFileTrack() = 0;
+  // The file path of a file track; success with no value when it has none.
+  virtual bool Location(std::optional<std::string>& path) = 0;
+};
+
+class ITunesTrackCollection {
+ public:
+  virtual ~ITunesTrackCollection() = default;
+  virtual bool Count(long& count) = 0;
+  virtual bool Item(long index, std::shared_ptr<ITunesTrack>& track) = 0;  // index from 1
+};
+
+class ITunesPlaylist {
+ public:
+  static constexpr long kUserPlaylistKind = 2;
+  static constexpr long kMoviesSpecialKind = 7;
+  virtual ~ITunesPlaylist() = default;
+  virtual bool Kind(long& kind) = 0;
+  // Whether the playlist answers the user playlist interface.
+  virtual bool IsUserPlaylist() = 0;
+  virtual bool SpecialKind(long& kind) = 0;
+  virtual bool Tracks(std::shared_ptr<ITunesTrackCollection>& tracks) = 0;
+};
+
+class ITunesPlaylistCollection {
+ public:
+  virtual ~ITunesPlaylistCollection() = default;
+  virtual bool Count(long& count) = 0;
+  virtual bool Item(long index, std::shared_ptr<ITunesPlaylist>& playlist) = 0;  // index from 1
+};
+
+class ITunesSource {
+ public:
+  virtual ~ITunesSource() = default;
+  virtual bool Playlists(std::shared_ptr<ITunesPlaylistCollection>& playlists) = 0;
+};
+
+// What AddFile hands back when iTunes accepted the file.
+class ITunesOperationStatus {
+ public:
+  virtual ~ITunesOperationStatus() = default;
+};
+
+class ITunesLibraryPlaylist {
+ public:
+  virtual ~ITunesLibraryPlaylist() = default;
+  virtual bool AddFile(const std::string& path, std::shared_ptr<ITunesOperationStatus>& status) = 0;
+};
+
+class ITunesApplication : public AutomationObject {
+ public:
+  virtual bool Version(std::string& version) = 0;
+  virtual bool LibraryPlaylist(std::shared_ptr<ITunesLibraryPlaylist>& playlist) = 0;
+  virtual bool LibrarySource(std::shared_ptr<ITunesSource>& source) = 0;
+  virtual bool Quit() = 0;
+};
+
+// ---- Windows Media Player ----
+
+class MediaItem {
+ public:
+  virtual ~MediaItem() = default;
+  virtual bool sourceURL(std::string& url) = 0;
+};
+
+class MediaPlaylist {
+ public:
+  virtual ~MediaPlaylist() = default;
+  virtual bool count(long& count) = 0;
+  virtual bool item(long index, std::shared_ptr<MediaItem>& media) = 0;  // index from 0
+  virtual bool appendItem(const std::shared_ptr<MediaItem>& media) = 0;
+};
+
+class MediaCollection {
+ public:
+  virtual ~MediaCollection() = default;
+  virtual bool add(const std::string& url, std::shared_ptr<MediaItem>& media) = 0;
+  // Whether the collection answers the second media collection interface,
+  // which offers getPlaylistByQuery.
+  virtual bool HasQueryInterface() = 0;
+  // The items of mediaType, sorted; the query itself is always empty here.
+  virtual bool getPlaylistByQuery(const std::string& mediaType, const std::string& sortAttribute, bool sortAscending,
+                                  std::shared_ptr<MediaPlaylist>& playlist) = 0;
+};
+
+class MediaLibrary {
+ public:
+  static constexpr long kLocalLibrary = 2;
+  virtual ~MediaLibrary() = default;
+  virtual bool type(long& type) = 0;
+  virtual bool mediaCollection(std::shared_ptr<MediaCollection>& collection) = 0;
+};
+
+class MediaLibraryServices {
+ public:
+  static constexpr long kAllLibraries = 1;
+  virtual ~MediaLibraryServices() = default;
+  virtual bool getCountByType(long type, long& count) = 0;
+  virtual bool getLibraryByType(long type, long index, std::shared_ptr<MediaLibrary>& library) = 0;  // from 0
+};
+
+class MediaPlayer : public AutomationObject {
+ public:
+  virtual bool versionInfo(std::string& version) = 0;
+  virtual bool LibraryServices(std::shared_ptr<MediaLibraryServices>& services) = 0;
+};
+
+// ---- the class table ----
+
+using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
+
+// Registers the factory of a class identity (compared without regard to
+// case), replacing an earlier one; an empty factory removes the entry.
+void RegisterAutomationClass(const std::string& classId, AutomationFactory factory);
+
+// A new object of the class; nullptr when no factory is registered or the
+// factory made nothing.
+std::shared_ptr<AutomationObject> CreateAutomationObject(const std::string& classId);
+
+// The application objects of the two programs, or nullptr.
+std::shared_ptr<ITunesApplication> CreateITunesApplication();
+std::shared_ptr<MediaPlayer> CreateMediaPlayer();
+
+}  // namespace platform

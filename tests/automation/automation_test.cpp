@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/automation.h"
+#include "tests/support/fake_automation.h"
+
+namespace {
+
+TEST(AutomationTable, NothingIsRegisteredInTheShippedBuild) {
+  EXPECT_EQ(platform::CreateITunesApplication(), nullptr);
+  EXPECT_EQ(platform::CreateMediaPlayer(), nullptr);
+  EXPECT_EQ(platform::CreateAutomationObject("{00000000-0000-0000-0000-000000000000}"), nullptr);
+}
+
+TEST(AutomationTable, RegisteredFactoryMakesObjectsUntilRemoved) {
+  auto script = std::make_shared<testsupport::FakeITunesScript>();
+  {
+    testsupport::ScopedFakeITunes fake(script);
+    // Class identities compare without regard to case.
+    auto object = platform::CreateAutomationObject("{dc0c2640-1415-4644-875c-6f4d769839ba}");
+    ASSERT_NE(object, nullptr);
+    auto app = platform::CreateITunesApplication();
+    ASSERT_NE(app, nullptr);
+    std::string version;
+    EXPECT_TRUE(app->Version(version));
+    EXPECT_EQ(version, "12.9.0.164");
+    EXPECT_EQ(script->objects, 2);
+    // An object of another kind under the player's identity is not a player.
+    platform::RegisterAutomationClass(platform::kMediaPlayerClass, [] {
+      return std::make_shared<platform::AutomationObject>();
+    });
+    EXPECT_EQ(platform::CreateMediaPlayer(), nullptr);
+    platform::RegisterAutomationClass(platform::kMediaPlayerClass, {});
+  }
+  EXPECT_EQ(script->objects, 0);
+  EXPECT_EQ(platform::CreateITunesApplication(), nullptr);
+
+  script->installed = false;  // a factory that makes nothing
+  testsupport::ScopedFakeITunes fake(script);
+  EXPECT_EQ(platform::CreateITunesApplication(), nullptr);
+}
+
+}  // namespace
