@@ -32,26 +32,6 @@ BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base
 
 void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
 
-void BlockHeap::CheckBlock(uint32_t h) const {
-  if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) throw Corrupt();
-  uint32_t s = Read(h + kSize);
-  if (s < kMinPayload || (s & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize + s > size_) throw Corrupt();
-}
-
-uint32_t BlockHeap::Node(Tree tree, uint32_t link) const {
-  if (IsNull(link)) return 0;
-  if (tree == kSizeTree) {
-    CheckBlock(link);
-    return link;
-  }
-  uint32_t h = link - kOwnOffset;
-  CheckBlock(h);
-  if (Read(link) != h) throw Corrupt();
-  return link;
-}
-
-uint32_t BlockHeap::RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? kSizeRoot : kAddressRoot)); }
-
 void BlockHeap::SetRoot(Tree tree, uint32_t node) { Write(tree == kSizeTree ? kSizeRoot : kAddressRoot, node); }
 
 // Top-down splay: brings the node with the key, or the last node on its
@@ -322,21 +302,43 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     b = listed;
   }
   if (Read(b + kOwnOffset) != b) throw Corrupt();
-  RemoveSize(b);
   uint32_t bs = Read(b + kSize);
   uint32_t counted;
   if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
+    RemoveSize(b);
     RemoveAddress(b);
     counted = bs;  // too little left for a block of its own
   } else {
     // The rest of the block becomes a free block of its own; in address
-    // order it simply takes the handed block's place.
+    // order it simply takes the handed block's place, and in size order too
+    // when b is the size-tree root and nothing smaller lies in between.
     uint32_t rest = b + kBlockHeaderSize + r;
-    Write(rest + kSize, bs - r - kBlockHeaderSize);
+    uint32_t restSize = bs - r - kBlockHeaderSize;
+    bool inPlace = b == t && IsNull(Read(b + kNext)) && IsNull(Read(b + kPrevious));
+    if (inPlace) {
+      if (uint32_t c = Node(kSizeTree, Smaller(b))) {
+        for (uint32_t steps = 0;; ++steps) {
+          if (steps > maxSteps_) throw Corrupt();
+          uint32_t n = Node(kSizeTree, Larger(c));
+          if (!n) break;
+          c = n;
+        }
+        inPlace = Key(c) < restSize;
+      }
+    }
+    uint32_t larger = Larger(b), smaller = Smaller(b);
+    if (!inPlace) RemoveSize(b);
+    Write(rest + kSize, restSize);
     Write(rest + kOwnOffset, rest);
     ClearLinks(rest);
     ReplaceAddress(b, rest);
-    InsertSize(rest);
+    if (inPlace) {
+      Write(rest + kLarger, larger);
+      Write(rest + kSmaller, smaller);
+      SetRoot(kSizeTree, rest);
+    } else {
+      InsertSize(rest);
+    }
     Write(b + kSize, r);
     counted = r + kBlockHeaderSize;
   }
