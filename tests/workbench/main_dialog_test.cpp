@@ -2,6 +2,7 @@
 // a PSP (a fixture drive) and a Zune library folder (copy mode).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -503,6 +504,33 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
     dialog_ = nullptr;
     workbench::ReleaseContext();
   }
+}
+
+// With its box checked the Zune page starts the Zune program after the run.
+TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
+  const std::string program = scratch_ / "zune program/Zune.exe";
+  const std::string marker = scratch_ / "zune-started";
+  WriteFile(program, "#!/bin/sh\ntouch '" + marker + "'\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  platform::HKEY handle = nullptr;
+  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+                                    "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open\\command", &handle),
+            0);
+  const std::string command = "\"" + program + "\" \"%1\"";
+  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::REG_SZ,
+                                     reinterpret_cast<const uint8_t*>(command.c_str()),
+                                     static_cast<platform::DWORD>(command.size() + 1)),
+            0);
+  platform::RegCloseKey(handle);
+
+  Start({Video("a.mp4")}, {Video("z.wmv")});
+  Tabs()->setCurrentIndex(1);
+  QueueAll();
+  Page<CZuneDlg>()->findChild<QCheckBox*>("m_pCheckBoxRunZune")->setChecked(true);
+  Transfer();
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(marker), 10000);
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(129)));
 }
 
 TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {
