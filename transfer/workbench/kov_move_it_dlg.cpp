@@ -774,9 +774,12 @@ void CkovMoveItDlg::on_m_pButClose_clicked() {
   }
   closePending_ = false;
   ReleaseModel();
-  done(0);
-  m_frame->close();
+  QDialog::done(0);
+  m_frame->CloseFrame();
 }
+
+// Escape on the dialog is Close (a run is cancelled first).
+void CkovMoveItDlg::reject() { on_m_pButClose_clicked(); }
 
 void CkovMoveItDlg::on_m_pButMax_clicked() {}
 
