@@ -790,8 +790,9 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
   if (m_helpMenu == nullptr) {
     m_helpMenu = new QMenu(this);
     m_helpMenu->setObjectName("m_helpMenu");
-    connect(m_helpMenu->addAction(Tr("Tutorial")), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
-    connect(m_helpMenu->addAction(Tr("About...")), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
+    const auto menuText = [](const char* text) { return QCoreApplication::translate("CkovMoveItDlg", text); };
+    connect(m_helpMenu->addAction(menuText("Tutorial")), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
+    connect(m_helpMenu->addAction(menuText("About...")), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
   }
   m_frame->PopupMenu(m_helpMenu);
 }
