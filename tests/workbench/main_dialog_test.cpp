@@ -22,7 +22,6 @@
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
@@ -124,7 +123,6 @@ class MainDialogTest : public ::testing::Test {
   }
 
   void StartSession(bool withTask) {
-    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
     AppContext& context = AppContext::instance();
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(stateFile_);
