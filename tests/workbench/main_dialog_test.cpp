@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -529,6 +530,18 @@ TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
   QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(marker), 10000);
   ASSERT_EQ(done_.size(), 1u);
   EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(129)));
+}
+
+TEST_F(MainDialogTest, SettingsButtonIsIgnoredDuringARun) {
+  Start({Video("a.mp4", 600000)}, {});
+  QueueAll();
+  QSignalSpy settings(dialog_, &CkovMoveItDlg::settingsRequested);
+  auto* button = dialog_->Frame()->findChild<QPushButton*>("m_pButSetting");
+  DuringRun([&] { QTest::mouseClick(button, Qt::LeftButton); });
+  Transfer();
+  EXPECT_EQ(settings.count(), 0);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(settings.count(), 1);
 }
 
 TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {
