@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +23,6 @@
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
@@ -124,7 +124,6 @@ class MainDialogTest : public ::testing::Test {
   }
 
   void StartSession(bool withTask) {
-    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
     AppContext& context = AppContext::instance();
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(stateFile_);
@@ -531,6 +530,18 @@ TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
   QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(marker), 10000);
   ASSERT_EQ(done_.size(), 1u);
   EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(129)));
+}
+
+TEST_F(MainDialogTest, SettingsButtonIsIgnoredDuringARun) {
+  Start({Video("a.mp4", 600000)}, {});
+  QueueAll();
+  QSignalSpy settings(dialog_, &CkovMoveItDlg::settingsRequested);
+  auto* button = dialog_->Frame()->findChild<QPushButton*>("m_pButSetting");
+  DuringRun([&] { QTest::mouseClick(button, Qt::LeftButton); });
+  Transfer();
+  EXPECT_EQ(settings.count(), 0);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(settings.count(), 1);
 }
 
 TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {

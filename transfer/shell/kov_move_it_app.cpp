@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "transfer/documents/app_context.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/workbench/context_link.h"
@@ -56,7 +55,6 @@ CkovMoveItApp::~CkovMoveItApp() = default;
 bool CkovMoveItApp::GetAppString(int id, QString& out) { return shell::AppText(id, out); }
 
 int CkovMoveItApp::run() {
-  AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
   AppContext& context = AppContext::instance();
   InstallTextLookup();
   context.takeCommandLine(commandLine_);

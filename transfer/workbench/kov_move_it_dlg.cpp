@@ -378,10 +378,11 @@ void CkovMoveItDlg::FillSourceList() {
   if (model == nullptr || model->sourceDevice() == nullptr) return;
   std::list<FileEntry> entries;
   model->sourceDevice()->entriesForTarget(entries, CurrentTargetName());
-  CFileListHelper helper;
-  m_pListSrc->setUpdatesEnabled(false);
+  std::vector<std::string> paths;
   for (const FileEntry& entry : entries)
-    if (!entry.selected) helper.AppendSourceRow(m_pListSrc, entry.sourcePath);
+    if (!entry.selected) paths.push_back(entry.sourcePath);
+  m_pListSrc->setUpdatesEnabled(false);
+  CFileListHelper().AppendSourceRows(m_pListSrc, paths);
   m_pListSrc->setUpdatesEnabled(true);
 }
 
