@@ -82,13 +82,11 @@ def complete_check(world, sums, targets):
 
 
 def send_mode(app_dir, rounds, rng):
-    # ambrill-send builds custom and local targets only (its device factory
-    # has no PSP), so both targets are custom devices here.
-    world, sums, task, targets = make_world(app_dir, "killtest2")
+    world, sums, task, targets = make_world(app_dir, "psp")
     try:
         send = world.program("ambrill-send")
         # One clean timing run in a twin world gives the span to aim the kills at.
-        twin, twin_sums, twin_task, twin_targets = make_world(app_dir, "killtest2")
+        twin, twin_sums, twin_task, twin_targets = make_world(app_dir, "psp")
         start = time.time()
         timing = subprocess.run([twin.program("ambrill-send"), twin_task], env=twin.env, capture_output=True, text=True)
         if timing.returncode != 0:
@@ -121,6 +119,9 @@ def send_mode(app_dir, rounds, rng):
         left = check_after_kill(world, sums, targets, "after the completing run")
         complete_check(world, sums, targets)
         report_temporaries(seen_temporaries, left)
+        names = {os.path.basename(p) for p in sums}
+        extra = sorted(n for n in arrived_names(targets) if n not in names)
+        print(f"complete copies under other names (sent again after a kill, then renamed): {len(extra)} {extra}")
     finally:
         world.cleanup()
 
