@@ -323,12 +323,17 @@ bool IniEdit(std::string& text, const char* section, const char* key, const char
     text.replace(keyLine.begin, keyLine.end - keyLine.begin, name + "=" + value);
     return true;
   }
+  // A last line without a line feed needs one before anything follows it.
+  // When it ends in a bare carriage return, the reader already takes that as
+  // its line end, so it only gets the line feed: a whole new line break
+  // would make the carriage return part of that line's value.
+  auto finishLine = [&text, &nl](size_t at) { return at > 0 && text[at - 1] == '\r' ? std::string("\n") : nl; };
   const std::string entry = TrimmedCopy(key) + "=" + value + nl;
   if (found) {
-    text.insert(lastContent, lastContentHasNl ? entry : nl + entry);
+    text.insert(lastContent, lastContentHasNl ? entry : finishLine(lastContent) + entry);
     return true;
   }
-  if (!text.empty() && text.back() != '\n') text += nl;
+  if (!text.empty() && text.back() != '\n') text += finishLine(text.size());
   text += "[" + TrimmedCopy(section) + "]" + nl + entry;
   return true;
 }

@@ -127,6 +127,11 @@ TEST(IniEdit, ChangesOnlyWhatItMust) {
       {"empty section", "[a]\n[b]\n", "a", "k", "v", "[a]\nk=v\n[b]\n"},
       // Found by fuzzing: a lone CR at the end is no line end.
       {"add after a final lone CR", "[a]\nk=1\r", "a", "n", "v", "[a]\nk=1\r\nn=v\n"},
+      // The lone CR only gets its LF, in CR LF files too: a whole CR LF would
+      // leave the CR in the value of k.
+      {"add key after a final lone CR, CR LF file", "[a]\r\nk=1\r", "a", "n", "v", "[a]\r\nk=1\r\nn=v\r\n"},
+      {"add section after a final lone CR, CR LF file", "[a]\r\nk=1\r", "s", "k", "v",
+       "[a]\r\nk=1\r\n[s]\r\nk=v\r\n"},
   };
   for (const Case& c : cases) {
     std::string text = c.before;
