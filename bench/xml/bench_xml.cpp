@@ -1,7 +1,8 @@
 // Prints, in one run: the parse time of a generated 20 MB document with
 // CXmlDocument, pugixml and tinyxml2 (best of several runs, each parser
-// copying the text it is given), and the load+save time of state files with
-// 10,000 and 100,000 items.
+// copying the text it is given), and the load+save cost of state files with
+// 10,000 and 100,000 items (each in a fresh process; the ratio is taken on
+// CPU time, which other jobs on the machine disturb less than wall time).
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/paths.h"
@@ -47,7 +50,20 @@ std::string MakeDocument(size_t bytes) {
   return text;
 }
 
-double StateFileSeconds(const std::string& folder, int items) {
+// CPU time of the process (user + system): what the work itself costs,
+// steadier than wall time on a machine shared with other jobs.
+double CpuSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct Cost {
+  double wall = 1e30;
+  double cpu = 1e30;
+};
+
+Cost StateFileCost(const std::string& folder, int items) {
   const std::string path = folder + "state" + std::to_string(items) + ".ferrona";
   profileex::commandLine seed;
   seed.setSourceDevice("local");
@@ -57,17 +73,42 @@ double StateFileSeconds(const std::string& folder, int items) {
                      (i % 2 ? "player" : "other") + "|",
                  "1|", "");
   seed.save(path);
-  const double seconds = BestSeconds(3, [&] {
-    profileex::commandLine state;
-    if (!state.load(path)) std::abort();
-    profileex::commandLine out;
-    out.setSourceDevice(state.sourceDevice());
-    out.setTargetDevices(state.targetDevices());
-    for (const std::string& item : state.items()) out.addItem(item, "", "");
-    out.save(path);
-  });
+  // Each run is a fresh process, as a start of the program is: the larger
+  // file must not look cheap or dear only because the allocator of a warm
+  // process still holds (or has just returned) the memory of the last run.
+  Cost best;
+  for (int run = 0; run < 7; ++run) {
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+      close(fds[0]);
+      const double cpu0 = CpuSeconds();
+      const auto wall0 = Clock::now();
+      profileex::commandLine state;
+      if (!state.load(path)) _exit(1);
+      profileex::commandLine out;
+      out.setSourceDevice(state.sourceDevice());
+      out.setTargetDevices(state.targetDevices());
+      for (const std::string& item : state.items()) out.addItem(item, "", "");
+      if (!out.save(path)) _exit(1);
+      const double result[2] = {CpuSeconds() - cpu0,
+                                std::chrono::duration<double>(Clock::now() - wall0).count()};
+      if (write(fds[1], result, sizeof result) != ssize_t(sizeof result)) _exit(1);
+      _exit(0);
+    }
+    close(fds[1]);
+    double result[2];
+    const bool got = read(fds[0], result, sizeof result) == ssize_t(sizeof result);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    best.cpu = std::min(best.cpu, result[0]);
+    best.wall = std::min(best.wall, result[1]);
+  }
   std::remove(path.c_str());
-  return seconds;
+  return best;
 }
 
 }  // namespace
@@ -105,12 +146,15 @@ int main() {
   const char* folder = mkdtemp(folderTemplate);
   if (!folder) return 1;
   const std::string dir = std::string(folder) + "/";
-  const double small = StateFileSeconds(dir, 10000);
-  const double large = StateFileSeconds(dir, 100000);
+  const Cost small = StateFileCost(dir, 10000);
+  const Cost large = StateFileCost(dir, 100000);
   rmdir(folder);
-  std::printf("State file load+save (best of 3)\n");
-  std::printf("  %8d items %9.1f ms\n", 10000, small * 1e3);
-  std::printf("  %8d items %9.1f ms\n", 100000, large * 1e3);
-  std::printf("  ratio %.2f (target at most 12: %s)\n", large / small, large / small <= 12 ? "met" : "MISSED");
+  const double ratio = large.cpu / small.cpu;
+  std::printf("State file load+save in a fresh process, atomic write included (best of 7)\n");
+  std::printf("  %8s %12s %12s\n", "items", "cpu ms", "wall ms");
+  std::printf("  %8d %12.1f %12.1f\n", 10000, small.cpu * 1e3, small.wall * 1e3);
+  std::printf("  %8d %12.1f %12.1f\n", 100000, large.cpu * 1e3, large.wall * 1e3);
+  std::printf("  ratio %.2f by cpu time, %.2f by wall time (target at most 12: %s)\n", ratio,
+              large.wall / small.wall, ratio <= 12 ? "met" : "MISSED");
   return 0;
 }

@@ -31,20 +31,26 @@ struct IntelCPUInfo {
 IntelCPUInfo* currentIntelCPUInfo();
 void setCurrentIntelCPUInfo(IntelCPUInfo* info);
 
-// Lists the video controllers with their drivers in the log.
+// Lists the video controllers (PCI display controllers) with their drivers
+// in the log.
 void DetectAllVideoCardInfos();
 
 // Display adapters: with entries == nullptr counts the enabled adapters into
 // count; otherwise fills at most count entries (kCardInfoEntrySize each,
-// zero-filled here first) and sets the vendor flags. False when the device
-// list is not available.
+// zero-filled here first), sets the vendor flags, adds the CUDA texts to the
+// entries of NVIDIA adapters and sets count to the number of entries written.
+// False when the device list is not available.
 bool GetVideoCardInfoEx(unsigned char* entries, int& count);
 
-// The hardware decoder probe (cached): result code, 0 when the probe ran;
-// modeMask bit 1 H.264, 2 VC-1, 4 MPEG-2.
+// The hardware decoder probe through VA-API (cached): result code, 0 when the
+// probe ran, 9 libva missing, 15 no render node, 17 the display does not
+// initialise, 19 the profiles cannot be read; modeMask bit 1 H.264, 2 VC-1,
+// 4 MPEG-2.
 int DxvaProbe(int& modeMask);
 
-// CUDA detection: status 0 when usable; mode type 0 or 1; capability 0 or 56.
+// CUDA detection (cached): status 0 when usable, 4 driver missing or
+// incomplete, 5/6/7/10/11 from the fallback for older drivers; mode type 0 or
+// 1 (always 0 on later calls); capability 0 or 56.
 int DetectVideoCard_CUDA(int& modeType, int& deviceCapability);
 
 // AMD OpenCL filter type, 7 or 0 (cached).

@@ -322,21 +322,43 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     b = listed;
   }
   if (Read(b + kOwnOffset) != b) throw Corrupt();
-  RemoveSize(b);
   uint32_t bs = Read(b + kSize);
   uint32_t counted;
   if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
+    RemoveSize(b);
     RemoveAddress(b);
     counted = bs;  // too little left for a block of its own
   } else {
     // The rest of the block becomes a free block of its own; in address
-    // order it simply takes the handed block's place.
+    // order it simply takes the handed block's place, and in size order too
+    // when b is the size-tree root and nothing smaller lies in between.
     uint32_t rest = b + kBlockHeaderSize + r;
-    Write(rest + kSize, bs - r - kBlockHeaderSize);
+    uint32_t restSize = bs - r - kBlockHeaderSize;
+    bool inPlace = b == t && IsNull(Read(b + kNext)) && IsNull(Read(b + kPrevious));
+    if (inPlace) {
+      if (uint32_t c = Node(kSizeTree, Smaller(b))) {
+        for (uint32_t steps = 0;; ++steps) {
+          if (steps > maxSteps_) throw Corrupt();
+          uint32_t n = Node(kSizeTree, Larger(c));
+          if (!n) break;
+          c = n;
+        }
+        inPlace = Key(c) < restSize;
+      }
+    }
+    uint32_t larger = Larger(b), smaller = Smaller(b);
+    if (!inPlace) RemoveSize(b);
+    Write(rest + kSize, restSize);
     Write(rest + kOwnOffset, rest);
     ClearLinks(rest);
     ReplaceAddress(b, rest);
-    InsertSize(rest);
+    if (inPlace) {
+      Write(rest + kLarger, larger);
+      Write(rest + kSmaller, smaller);
+      SetRoot(kSizeTree, rest);
+    } else {
+      InsertSize(rest);
+    }
     Write(b + kSize, r);
     counted = r + kBlockHeaderSize;
   }

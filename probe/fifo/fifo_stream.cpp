@@ -235,14 +235,25 @@ void FifoStream::AdvanceWriter(Ring& ring) {
   } else {
     ring.fill = kFifoFull;
     if (ring.capacity < kFifoMaxEntries) {
-      // Grow in place: the wrapped head 0 … read-1 moves behind the old end.
       uint32_t old = ring.capacity;
       ring.capacity = kFifoMaxEntries;
-      for (uint32_t i = 0; i < ring.read; ++i) {
-        CopyEntry(e[old + i], e[i]);
-        ClearEntry(e[i]);
+      if (old + ring.read <= kFifoMaxEntries) {
+        // Grow in place: the wrapped head 0 … read-1 moves behind the old end.
+        for (uint32_t i = 0; i < ring.read; ++i) {
+          CopyEntry(e[old + i], e[i]);
+          ClearEntry(e[i]);
+        }
+        ring.write = old + ring.read;
+      } else {
+        // A large ring's head would not fit behind its end: move its tail
+        // read … old-1 to the end of the table instead (same order).
+        uint32_t tail = old - ring.read;
+        uint32_t to = kFifoMaxEntries - tail;
+        for (uint32_t i = tail; i-- > 0;) CopyEntry(e[to + i], e[ring.read + i]);
+        for (uint32_t i = ring.read; i < to && i < old; ++i) ClearEntry(e[i]);
+        ring.read = to;
+        St(h->readIndex, ring.read);
       }
-      ring.write = old + ring.read;
       ring.fill = kFifoHolding;
     }
   }

@@ -154,6 +154,15 @@ TEST_F(PspTest, ListExistingFiltersByTheProfileAndCreatesMissingFolders) {
   names.clear();
   EXPECT_FALSE(psp_.listExisting(names));
   EXPECT_TRUE(names.empty());
+
+  // Without a drive nothing is read and no folder is made anywhere.
+  vesk::Psp_Device detached;
+  DeviceProfile profile;
+  profile.writePath = "MP4:VIDEO\\|";
+  profile.extensionList = ".MP4|";
+  detached.setProfile(profile);
+  EXPECT_FALSE(detached.listExisting(names));
+  EXPECT_FALSE(platform::FileExists("VIDEO\\"));
 }
 
 TEST_F(PspTest, MakeTargetDirFindsTheMovieFolders) {
@@ -225,6 +234,16 @@ TEST_F(PspTest, RunCopiesOntoTheDriveWithTheSameNamePolicy) {
   EXPECT_TRUE(entries.back().resultOk) << entries.back().resultText;
   EXPECT_TRUE(testsupport::ReadFile(first_ + "VIDEO/clip(1).mp4") == testsupport::PatternBytes(300000));
   EXPECT_EQ(testsupport::ReadFile(first_ + "VIDEO/clip.mp4"), "old");
+
+  // An empty source still arrives as an empty file.
+  std::string empty = scratch_ / "src/empty.mp4";
+  WriteFile(empty, "");
+  entries.push_back(FileEntry::fromItemText(empty + "|MP4|PSP|1|"));
+  entries.back().selected = true;
+  model.applySameNamePolicy(130);
+  ASSERT_TRUE(model.run());
+  EXPECT_TRUE(entries.back().resultOk) << entries.back().resultText;
+  EXPECT_TRUE(platform::FileExists(first_ + "VIDEO/empty.mp4"));
 }
 
 }  // namespace

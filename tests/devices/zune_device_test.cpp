@@ -192,6 +192,37 @@ TEST_F(ZuneTest, ModeTwoRunCopiesIntoTheFirstMonitoredFolder) {
   EXPECT_EQ(testsupport::ReadFile(videos_ + "/clip.wmv"), "old");
 }
 
+TEST_F(ZuneTest, ModeTwoWithANameOnlyProfileWritesNothing) {
+  env_.mode = 2;
+  env_.policy = 2;  // Overwrite
+  SetMonitored({videos_});
+  WriteFile(videos_ + "/clip.wmv", "old");
+  DeviceModel model;
+  model.addSource("local", std::make_unique<vesk::Local_Device>());
+  auto zune = std::make_unique<vesk::Zune_Device>();
+  DeviceProfile profile;
+  profile.name = "Zune";
+  profile.deviceName = "Zune";
+  profile.writeType = "COPYWITHFILENAME";  // hands over the name only
+  profile.extensionList = ".WMV|";
+  zune->setProfile(profile);
+  model.addTarget("Zune", std::move(zune));
+  model.setTargetVisitor(std::make_unique<testsupport::CountingVisitor>());
+  model.buildTargetIds();
+  std::string source = scratch_ / "out/clip.wmv";
+  WriteFile(source, "new video");
+  auto& entries = model.sourceDevice()->entries();
+  entries.push_back(FileEntry::fromItemText(source + "|WMV|Zune|1|"));
+  entries.back().selected = true;
+  ASSERT_EQ(model.targetDevice()->status(), 1000);
+  model.applySameNamePolicy(171);
+  ASSERT_EQ(entries.back().targetName, videos_ + "/clip.wmv");
+  model.run();
+  EXPECT_FALSE(entries.back().resultOk);  // not an empty file reported as arrived
+  EXPECT_FALSE(entries.back().resultText.empty());
+  EXPECT_EQ(testsupport::ReadFile(videos_ + "/clip.wmv"), "old");
+}
+
 TEST(ZuneCommand, ProgramPathOfTheOpenCommand) {
   struct Case {
     std::string command;

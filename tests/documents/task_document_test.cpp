@@ -70,11 +70,11 @@ TEST(TaskDocument, LargeItemListSplitsCompletely) {
 
 TEST(TaskDocument, MalformedFilesLeaveMembersAlone) {
   ScratchDir dir;
-  const std::pair<const char*, const char*> files[] = {
+  const std::pair<const char*, std::string> files[] = {
       {"broken", "<format source_device='ipod'><common>"},
       {"other_root", "<profile source_device='ipod'/>"},
       {"empty", ""},
-      {"binary", std::string("\0\x01<\xff", 4).c_str()},
+      {"binary", std::string("\0\x01<\xff", 4)},
   };
   for (const auto& f : files) {
     testsupport::WriteFile(dir / f.first, f.second);

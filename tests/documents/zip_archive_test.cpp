@@ -19,6 +19,7 @@ bool RunTool(const std::string& command) { return std::system((command + " >/dev
 struct Archive {
   const char* label;
   std::string command;  // run in the folder holding the content files
+  int textMethod;       // how the tool stores the (compressible) text entry
 };
 
 // Content: a text that deflates well, and pseudo-random bytes that do not.
@@ -52,10 +53,10 @@ TEST(ZipArchive, ReadsEncryptedArchivesOfZipAnd7Zip) {
   const Content content = MakeContent(dir);
   const std::string files = "appcfg.xml noise.bin empty.txt";
   const Archive archives[] = {
-      {"info-zip deflated", "zip -q -P s3cret ../a.zip " + files},
-      {"info-zip stored", "zip -q -0 -P s3cret ../a.zip " + files},
-      {"7-zip deflated", "7z a -tzip -mem=ZipCrypto -ps3cret ../a.zip " + files},
-      {"7-zip stored", "7z a -tzip -mem=ZipCrypto -mx0 -ps3cret ../a.zip " + files},
+      {"info-zip deflated", "zip -q -P s3cret ../a.zip " + files, 8},
+      {"info-zip stored", "zip -q -0 -P s3cret ../a.zip " + files, 0},
+      {"7-zip deflated", "7z a -tzip -mem=ZipCrypto -ps3cret ../a.zip " + files, 8},
+      {"7-zip stored", "7z a -tzip -mem=ZipCrypto -mx0 -ps3cret ../a.zip " + files, 0},
   };
   for (const Archive& a : archives) {
     testsupport::RemoveTree(dir / "a.zip");
@@ -67,6 +68,7 @@ TEST(ZipArchive, ReadsEncryptedArchivesOfZipAnd7Zip) {
     const ZipEntry* e = zip.find("APPCFG.XML");
     ASSERT_NE(e, nullptr) << a.label;
     EXPECT_TRUE(e->flags & 1) << a.label;
+    EXPECT_EQ(e->method, a.textMethod) << a.label;
     bool ok = false;
     EXPECT_EQ(ReadEntry(zip, "appcfg.xml", &ok), content.text) << a.label;
     EXPECT_TRUE(ok) << a.label;

@@ -96,6 +96,15 @@ TEST(DeviceModel, VisitorsAndPageIds) {
   EXPECT_EQ(destroyed, 3);
 }
 
+TEST(DeviceModel, RunWithoutDevicesEndsAtOnce) {
+  testsupport::TestEngineEnv env;
+  DeviceModel model;
+  EXPECT_FALSE(model.run());
+  model.addSource("local", std::make_unique<vesk::Local_Device>());
+  EXPECT_FALSE(model.run());
+  EXPECT_EQ(env.status.texts, (std::vector<std::string>{"_vesk_", "_vesk_"}));
+}
+
 class SameNamePolicy : public ::testing::Test {
  protected:
   SameNamePolicy() {

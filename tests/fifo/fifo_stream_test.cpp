@@ -208,6 +208,26 @@ TEST(StreamFull, RingStopsAt4096EntriesUntilAReaderFreesOne) {
   EXPECT_EQ(stream.EntryCapacity(), 8u);
 }
 
+TEST(StreamFull, GrowingALargeWrappedRingStaysInsideTheTable) {
+  // 3000 slots wrapped at index 2500: the head 0 … 2499 cannot move behind
+  // the old end (that would run past entry 4095).
+  FifoStream stream(fifotest::UniqueName("large"), true);
+  ASSERT_TRUE(stream.OpenShared(1 << 20, 3000));
+  for (uint32_t i = 0; i < 2500; ++i) ASSERT_TRUE(CommitValue(stream, i));
+  for (uint32_t i = 0; i < 2500; ++i) ASSERT_EQ(TakeValue(stream), i);
+  for (uint32_t i = 0; i < 3000; ++i) ASSERT_TRUE(CommitValue(stream, 10000 + i)) << i;
+  auto h = HeaderOf(stream);
+  EXPECT_EQ(h.capacity, 4096u);
+  EXPECT_EQ(h.fillState, libutilos::kFifoHolding);
+  EXPECT_EQ(stream.UsedEntries(), 3000u);
+  for (uint32_t i = 0; i < 1096; ++i) ASSERT_TRUE(CommitValue(stream, 20000 + i)) << i;
+  EXPECT_EQ(stream.AcquireWriteBlock(4), nullptr);  // full at 4096
+  for (uint32_t i = 0; i < 3000; ++i) ASSERT_EQ(TakeValue(stream), 10000 + i);
+  for (uint32_t i = 0; i < 1096; ++i) ASSERT_EQ(TakeValue(stream), 20000 + i);
+  EXPECT_EQ(stream.EntryCapacity(), 3000u);
+  EXPECT_TRUE(stream.CheckHeap());
+}
+
 TEST(StreamWaits, WaitsTimeOutWhenNothingComes) {
   FifoStream stream(fifotest::UniqueName("timeout"), true);
   ASSERT_TRUE(stream.OpenShared(8192, 8));

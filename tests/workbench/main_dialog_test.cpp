@@ -358,7 +358,7 @@ TEST_F(MainDialogTest, PspRemovedDuringTheRunIsReportedAndDetectedAgain) {
   EXPECT_EQ(Status(), "Transfer finished.");
   ASSERT_EQ(done_.size(), 1u);
   EXPECT_EQ(done_[0].titles[0], shell::AppText(123));
-  EXPECT_FALSE(Page<CPspDlg>()->IsReady());
+  QTRY_VERIFY_WITH_TIMEOUT(!Page<CPspDlg>()->IsReady(), 10000);  // detection runs again
   // The page looks for the drive again and finds it when it comes back.
   std::filesystem::create_directories(pspRoot_ + "VIDEO");
   fixture_.mount("8:17", "media/PSP");

@@ -174,6 +174,14 @@ bool Element::setString(const std::string& path, std::string value) {
   return true;
 }
 
+bool Element::takeString(const std::string& path, std::string& out) {
+  Attribute* a = attributeAt(path);
+  if (!a) return false;
+  out = std::move(a->value);
+  a->value.clear();
+  return true;
+}
+
 bool Element::getInt(const std::string& path, int& out) const {
   std::string text;
   if (!getString(path, text)) return false;

@@ -63,6 +63,8 @@ struct Element {
 
   bool getString(const std::string& path, std::string& out) const;
   bool setString(const std::string& path, std::string value);
+  // Moves the value out (the attribute is left empty); false when missing.
+  bool takeString(const std::string& path, std::string& out);
   bool getInt(const std::string& path, int& out) const;
   int getInt(const std::string& path) const;
   bool getFloat(const std::string& path, double& out) const;

@@ -1,5 +1,6 @@
 #include "transfer/documents/task_document.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -75,6 +76,8 @@ std::vector<std::string> commandLine::splitItemList(const std::string& text, con
   if (bar == std::string::npos || separator.empty()) return out;
   long count = LeadingNumber(text);
   size_t from = bar + 1;
+  // Never more items than separators can be present.
+  out.reserve(size_t(std::max(0L, std::min<long>(count, long((text.size() - from) / separator.size())))));
   for (; count > 0; --count) {
     const size_t end = text.find(separator, from);
     if (end == std::string::npos) break;
@@ -98,8 +101,7 @@ bool commandLine::loadText(const std::string& text) {
 bool commandLine::takeFrom(commandLine& fresh) {
   // The item list can be large: take it out before the tree is copied.
   std::string list;
-  fresh.getString("format.common.item.path_type", list);
-  fresh.setString("format.common.item.path_type", std::string());
+  fresh.takeString("format.common.item.path_type", list);
   static_cast<profilebase&>(*this) = static_cast<const profilebase&>(fresh);
   items_.clear();
   std::string text;

@@ -31,6 +31,20 @@ bool IsName(const std::string& name) {
   return true;
 }
 
+// Offset of the first byte that escaping changes (text size when none). Most
+// values have none: a few fast scans find that out without a byte loop.
+size_t FirstSpecial(const std::string& text, bool attribute) {
+  const char* specials = attribute ? "<&>\"'" : "<&>";
+  size_t first = text.size();
+  for (const char* c = specials; *c; ++c) {
+    const void* hit = std::memchr(text.data(), *c, first);
+    if (hit) first = size_t(static_cast<const char*>(hit) - text.data());
+  }
+  return first;
+}
+
+bool NeedsEscape(const std::string& text, bool attribute) { return FirstSpecial(text, attribute) != text.size(); }
+
 inline bool IsTagEnd(unsigned char c) { return IsSpace(c) || c == '/' || c == '>'; }
 
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
@@ -613,8 +627,8 @@ bool CXmlDocument::findAttribute(uint32_t i, const char* name, size_t nameLen, i
       while (k < end && IsSpace(p[k])) ++k;
       if (k < end && (p[k] == '"' || p[k] == '\'')) {
         const char q = p[k];
-        size_t v = k + 1;
-        while (v < end && p[v] != q) ++v;
+        const void* close = std::memchr(p + k + 1, q, end - k - 1);
+        const size_t v = close ? size_t(static_cast<const char*>(close) - p) : end;
         a.quoted = true;
         a.valueOff = k + 1;
         a.valueLen = v - a.valueOff;
@@ -708,7 +722,8 @@ void CXmlDocument::splice(size_t offset, size_t removed, const std::string& repl
 
 bool CXmlDocument::setAttribute(const std::string& name, const std::string& value) {
   if (!pos_ || !IsName(name)) return false;  // a bad name would break the document
-  const std::string escaped = escapeText(value, true);
+  std::string escapedCopy;
+  const std::string& escaped = NeedsEscape(value, true) ? (escapedCopy = escapeText(value, true)) : value;
   AttrSpan a;
   if (findAttribute(pos_, name.c_str(), name.size(), -1, a)) {
     if (a.quoted) {
@@ -838,9 +853,12 @@ bool CXmlDocument::removeElement() {
 // ---- escaping ----
 
 std::string CXmlDocument::escapeText(const std::string& text, bool attribute, bool keepReferences) {
+  const size_t first = FirstSpecial(text, attribute);
+  if (first == text.size()) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 10 + 7);
-  size_t i = 0;
+  out.append(text, 0, first);
+  size_t i = first;
   while (i < text.size()) {
     size_t run = i;
     while (run < text.size()) {

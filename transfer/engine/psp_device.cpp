@@ -123,6 +123,9 @@ void Psp_Device::prepareTargetDir(std::string& dir) {
 bool Psp_Device::listExisting(std::vector<std::string>& names) {
   std::vector<WritePathEntry> entries = parseWritePath(profile().writePath);
   if (profile().writePath.empty()) return false;
+  // Without a drive the folders would stay in their Windows form and be
+  // made relative to the working folder: there is nothing to read.
+  if (currentRoot_.empty()) return false;
   std::vector<std::string> found;
   for (const WritePathEntry& entry : entries) {
     std::string folder = entry.path;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/drives.h"
-#include "transfer/engine/atomic_write_file.h"
+#include "transfer/engine/content_copy_file.h"
 #include "transfer/engine/device.h"
 
 namespace vesk {
@@ -29,7 +29,7 @@ class Psp_Device : public Device {
   std::unique_ptr<Device_File> createReader() override;  // a Psp_File (writes only)
   // The files of the write-path folders on the drive whose extension,
   // upper-cased, occurs in the profile's extension list; missing folders are
-  // created (one level). False without a write path.
+  // created (one level). False without a write path or without a drive.
   bool listExisting(std::vector<std::string>& names) override;
   // Without a write path: M4V files go to the first MP_ROOT folder whose
   // name holds "MNV", MAQ files to the first that holds "ANV".
@@ -74,7 +74,7 @@ class Psp_Device : public Device {
 };
 
 // The PSP's byte-copy writer: the file appears whole on the stick or not at all.
-class Psp_File : public AtomicWrite_File {
+class Psp_File : public ContentCopy_File {
  public:
   Psp_File() = default;
 };

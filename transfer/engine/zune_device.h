@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "transfer/engine/atomic_write_file.h"
+#include "transfer/engine/content_copy_file.h"
 #include "transfer/engine/device.h"
 
 namespace vesk {
@@ -74,7 +74,7 @@ class Zune_File_AddPath : public Device_File {
 };
 
 // Mode 2 writer: a byte copy that appears whole or not at all.
-class Zune_File : public AtomicWrite_File {
+class Zune_File : public ContentCopy_File {
  public:
   Zune_File() = default;
 };

@@ -49,17 +49,19 @@ QLabel* Caption(QWidget* parent, const char* name) {
 CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
     : CDeviceDlg(device, parent, pageId), psp_(device) {
   setObjectName("PspDlgClass");
+  // Drive choice on the first line; below it the three sizes, each value
+  // under its caption, so the page stays narrow.
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(4);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(2);
   m_pLabelDrive = Caption(this, "m_pLabelDrive");
   grid->addWidget(m_pLabelDrive, 0, 0);
   m_pComboBoxPspDevice = new QComboBox(this);
   m_pComboBoxPspDevice->setObjectName("m_pComboBoxPspDevice");
   m_pComboBoxPspDevice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  m_pComboBoxPspDevice->setMinimumContentsLength(20);
-  grid->addWidget(m_pComboBoxPspDevice, 0, 1, 1, 5);
+  m_pComboBoxPspDevice->setMinimumContentsLength(12);
+  grid->addWidget(m_pComboBoxPspDevice, 0, 1, 1, 2);
   m_pLabelTransferCaption = Caption(this, "m_pLabelTransferCaption");
   m_pLabelTransferSize = Caption(this, "m_pLabelTransferSize");
   m_pLabelFreeCaption = Caption(this, "m_pLabelFreeCaption");
@@ -67,16 +69,18 @@ CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
   m_pLabelTotalCaption = Caption(this, "m_pLabelTotalCaption");
   m_pLabelTotalSize = Caption(this, "m_pLabelTotalSize");
   grid->addWidget(m_pLabelTransferCaption, 1, 0);
-  grid->addWidget(m_pLabelTransferSize, 1, 1);
-  grid->addWidget(m_pLabelFreeCaption, 1, 2);
-  grid->addWidget(m_pLabelFreeSize, 1, 3);
-  grid->addWidget(m_pLabelTotalCaption, 1, 4);
-  grid->addWidget(m_pLabelTotalSize, 1, 5);
-  grid->setColumnStretch(5, 1);
+  grid->addWidget(m_pLabelFreeCaption, 1, 1);
+  grid->addWidget(m_pLabelTotalCaption, 1, 2);
+  grid->addWidget(m_pLabelTransferSize, 2, 0);
+  grid->addWidget(m_pLabelFreeSize, 2, 1);
+  grid->addWidget(m_pLabelTotalSize, 2, 2);
+  for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
   for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) {
     value->setText("0 MB");
     value->setStyleSheet("QLabel{color:#1f3450;font-weight:bold;}");
   }
+  for (QLabel* caption : {m_pLabelTransferCaption, m_pLabelFreeCaption, m_pLabelTotalCaption})
+    caption->setStyleSheet("QLabel{color:#5a6b80;}");
   Retranslate();
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &CPspDlg::OnTimer1);

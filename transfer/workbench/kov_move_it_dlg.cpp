@@ -148,6 +148,7 @@ void CkovMoveItDlg::BuildForm() {
   left->addWidget(m_pTabSrcList);
   m_pListSrc = new QBasic_ListCtrl(this);
   m_pListSrc->setObjectName("m_pListSrc");
+  m_pListSrc->setMinimumWidth(290);
   left->addWidget(m_pListSrc, 1);
   left->addSpacing(6);
   // The source device's page sits under the source list, level with the
@@ -189,6 +190,7 @@ void CkovMoveItDlg::BuildForm() {
   m_pListDest = new QBasic_ListCtrl(this);
   m_pListDest->setObjectName("m_pListDest");
   m_pListDest->setMinimumHeight(260);
+  m_pListDest->setIconSize(QSize(12, 12));  // the state icon fits its 15-pixel column
   destRow->addWidget(m_pListDest, 1);
   auto* moves = new QVBoxLayout();
   moves->setSpacing(6);
@@ -213,7 +215,7 @@ void CkovMoveItDlg::BuildForm() {
   right->addSpacing(6);
   m_pWorkWidget = new QWidget(this);
   m_pWorkWidget->setObjectName("m_pWorkWidget");
-  m_pWorkWidget->setMinimumHeight(64);
+  m_pWorkWidget->setMinimumHeight(66);
   auto* pages = new QGridLayout(m_pWorkWidget);
   pages->setContentsMargins(0, 0, 0, 0);
   right->addWidget(m_pWorkWidget);

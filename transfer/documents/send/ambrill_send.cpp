@@ -27,6 +27,8 @@
 #include "transfer/engine/device_file.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/psp_device.h"
+#include "transfer/engine/target_devices.h"
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
 
@@ -239,6 +241,19 @@ int Fail(const std::string& reason) {
   return 2;
 }
 
+// After a transfer to a USB player, the drive is removed safely when the USB
+// mode setting says so (2), as the PSP page does when a run ended.
+void EjectAfterTransfer(vesk::Device& target) {
+  auto* psp = dynamic_cast<vesk::Psp_Device*>(&target);
+  if (!psp || AppContext::instance().settings().usbMode() != 2) return;
+  const std::string root = psp->currentRoot();
+  if (psp->ejectCurrentDrive()) {
+    std::printf("  %s was removed safely.\n", root.c_str());
+  } else {
+    std::printf("  %s could not be removed safely; unmount it before unplugging.\n", root.c_str());
+  }
+}
+
 // Sends the queued files of one ready target; false when some did not arrive.
 bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, ConsoleProgress& progress) {
   vesk::Device* source = model.sourceDevice();
@@ -295,6 +310,7 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   else
     summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
   PrintIndented(summary, "  ");
+  EjectAfterTransfer(*target);
   source->removeTransferred();
   return allArrived;
 }
@@ -340,6 +356,7 @@ int main(int argc, char** argv) {
     return Fail("task file " + opt.task + " does not load (missing or not a task document)");
   const std::string statePath = ctx.stateFilePath();
   if (!platform::FileExists(statePath)) return Fail("no task file given and no state file at " + statePath);
+  AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
   if (!ctx.buildFromStateFile())
     return Fail("state file " + (scratchState.empty() ? statePath : opt.task) +
                 " does not load or names no target whose profile loads");

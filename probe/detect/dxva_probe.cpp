@@ -1,0 +1,124 @@
+// The hardware decoder probe: VA-API on the first DRM render node, loaded at
+// run time (libva.so.2 and libva-drm.so.2). Result codes: 0 the probe ran;
+// 9 libva missing; 15 no render node; 17 the display does not initialise;
+// 19 the decoder profiles cannot be read.
+#include <fcntl.h>
+#include <unistd.h>
+#include <va/va.h>
+
+#include <vector>
+
+#include "platform/dynlib.h"
+#include "platform/gpu_facts.h"
+#include "probe/detect/detections.h"
+
+namespace kov {
+
+namespace {
+
+constexpr int kProbeRan = 0;
+constexpr int kNoLibrary = 9;
+constexpr int kNoAdapter = 15;
+constexpr int kNoDeviceManager = 17;
+constexpr int kNoDecoderList = 19;
+
+constexpr int kModeH264 = 1;
+constexpr int kModeVc1 = 2;
+constexpr int kModeMpeg2 = 4;
+
+struct VaApi {
+  VADisplay (*getDisplayDrm)(int fd) = nullptr;
+  VAStatus (*initialize)(VADisplay display, int* major, int* minor) = nullptr;
+  VAStatus (*terminate)(VADisplay display) = nullptr;
+  int (*maxNumProfiles)(VADisplay display) = nullptr;
+  VAStatus (*queryConfigProfiles)(VADisplay display, VAProfile* list, int* count) = nullptr;
+  VAMessageCallback (*setErrorCallback)(VADisplay display, VAMessageCallback callback, void* context) = nullptr;
+  VAMessageCallback (*setInfoCallback)(VADisplay display, VAMessageCallback callback, void* context) = nullptr;
+};
+
+int ModeBit(VAProfile profile) {
+  switch (profile) {
+    case VAProfileH264Main:
+    case VAProfileH264High:
+    case VAProfileH264ConstrainedBaseline:
+    case VAProfileH264MultiviewHigh:
+    case VAProfileH264StereoHigh:
+      return kModeH264;
+    case VAProfileVC1Simple:
+    case VAProfileVC1Main:
+    case VAProfileVC1Advanced:
+      return kModeVc1;
+    case VAProfileMPEG2Simple:
+    case VAProfileMPEG2Main:
+      return kModeMpeg2;
+    default:
+      // The deprecated baseline profile is still reported by some drivers.
+      return static_cast<int>(profile) == 5 ? kModeH264 : 0;
+  }
+}
+
+// libva reports on standard error by default; the probe's output is its log.
+void VaQuiet(void*, const char*) {}
+
+int ProbeDisplay(const VaApi& va, VADisplay display, int& modeMask) {
+  if (va.setErrorCallback) va.setErrorCallback(display, VaQuiet, nullptr);
+  if (va.setInfoCallback) va.setInfoCallback(display, VaQuiet, nullptr);
+  int major = 0;
+  int minor = 0;
+  if (va.initialize(display, &major, &minor) != VA_STATUS_SUCCESS) return kNoDeviceManager;
+  int result = kProbeRan;
+  const int capacity = va.maxNumProfiles(display);
+  std::vector<VAProfile> profiles(static_cast<size_t>(capacity > 0 ? capacity : 0));
+  int count = 0;
+  if (capacity <= 0 || va.queryConfigProfiles(display, profiles.data(), &count) != VA_STATUS_SUCCESS) {
+    result = kNoDecoderList;
+  } else {
+    if (count > capacity) count = capacity;
+    for (int i = 0; i < count; ++i) modeMask |= ModeBit(profiles[static_cast<size_t>(i)]);
+  }
+  va.terminate(display);
+  return result;
+}
+
+int RunProbe(int& modeMask) {
+  platform::LibraryHandle libva = platform::LoadLibrary("libva.so.2");
+  platform::LibraryHandle libvaDrm = libva ? platform::LoadLibrary("libva-drm.so.2") : nullptr;
+  VaApi va;
+  int result = kNoLibrary;
+  if (libva && libvaDrm && platform::ResolveProc(libvaDrm, "vaGetDisplayDRM", va.getDisplayDrm) &&
+      platform::ResolveProc(libva, "vaInitialize", va.initialize) &&
+      platform::ResolveProc(libva, "vaTerminate", va.terminate) &&
+      platform::ResolveProc(libva, "vaMaxNumProfiles", va.maxNumProfiles) &&
+      platform::ResolveProc(libva, "vaQueryConfigProfiles", va.queryConfigProfiles)) {
+    platform::ResolveProc(libva, "vaSetErrorCallback", va.setErrorCallback);
+    platform::ResolveProc(libva, "vaSetInfoCallback", va.setInfoCallback);
+    const std::string node = platform::FirstRenderNode();
+    const int fd = node.empty() ? -1 : open(node.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+      result = kNoAdapter;
+    } else {
+      VADisplay display = va.getDisplayDrm(fd);
+      result = display ? ProbeDisplay(va, display, modeMask) : kNoDeviceManager;
+      close(fd);
+    }
+  }
+  platform::FreeLibrary(libvaDrm);
+  platform::FreeLibrary(libva);
+  return result;
+}
+
+}  // namespace
+
+int DxvaProbe(int& modeMask) {
+  static bool done = false;
+  static int result = 0;
+  static int mask = 0;
+  if (!done) {
+    done = true;
+    result = RunProbe(mask);
+  }
+  modeMask = mask;
+  return result;
+}
+
+}  // namespace kov
