@@ -66,7 +66,9 @@ bool ReadOwnedTaskFile(const std::string& path, std::string& text, dev_t* dev, i
   int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+  // One link only: a second name could be a hard link someone else made to a
+  // file of this user.
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == geteuid() &&
             (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_size <= kMaxTaskFileSize;
   if (ok) {
     text.resize(static_cast<size_t>(st.st_size));

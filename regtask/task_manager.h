@@ -4,8 +4,9 @@
 // The task file is "OP_RegList.dat" in the temporary folder, or the file
 // named on the command line when it exists. Because the temporary folder is
 // shared by every user on Linux, a task file is used only when it is a
-// regular file (not a link) owned by the user running Taskreg and not
-// writable by group or others; any other file is neither applied nor changed.
+// regular file (not a symbolic link, no second hard link) owned by the user
+// running Taskreg and not writable by group or others; any other file is
+// neither applied nor changed.
 #pragma once
 
 #include <sys/types.h>

@@ -32,26 +32,6 @@ BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base
 
 void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
 
-void BlockHeap::CheckBlock(uint32_t h) const {
-  if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) throw Corrupt();
-  uint32_t s = Read(h + kSize);
-  if (s < kMinPayload || (s & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize + s > size_) throw Corrupt();
-}
-
-uint32_t BlockHeap::Node(Tree tree, uint32_t link) const {
-  if (IsNull(link)) return 0;
-  if (tree == kSizeTree) {
-    CheckBlock(link);
-    return link;
-  }
-  uint32_t h = link - kOwnOffset;
-  CheckBlock(h);
-  if (Read(link) != h) throw Corrupt();
-  return link;
-}
-
-uint32_t BlockHeap::RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? kSizeRoot : kAddressRoot)); }
-
 void BlockHeap::SetRoot(Tree tree, uint32_t node) { Write(tree == kSizeTree ? kSizeRoot : kAddressRoot, node); }
 
 // Top-down splay: brings the node with the key, or the last node on its

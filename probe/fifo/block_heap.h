@@ -78,14 +78,28 @@ class BlockHeap {
   }
   bool IsNull(uint32_t offset) const { return offset < kHeaderSize || offset >= size_; }
   // Throws Corrupt unless h is a block header wholly inside the buffer.
-  void CheckBlock(uint32_t h) const;
+  void CheckBlock(uint32_t h) const {
+    if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) ThrowCorrupt();
+    uint32_t s = Read(h);
+    if (s < 8 || (s & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize + s > size_) ThrowCorrupt();
+  }
   // A checked node of the tree (or 0 for null).
-  uint32_t Node(Tree tree, uint32_t link) const;
+  uint32_t Node(Tree tree, uint32_t link) const {
+    if (IsNull(link)) return 0;
+    if (tree == kSizeTree) {
+      CheckBlock(link);
+      return link;
+    }
+    uint32_t h = link - 12;
+    CheckBlock(h);
+    if (Read(link) != h) ThrowCorrupt();
+    return link;
+  }
   uint32_t Key(uint32_t node) const { return Read(node); }
   uint32_t Larger(uint32_t node) const { return Read(node + 4); }
   uint32_t Smaller(uint32_t node) const { return Read(node + 8); }
   uint32_t Splay(Tree tree, uint32_t root, uint32_t key);
-  uint32_t RootOf(Tree tree) const;
+  uint32_t RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? 0 : 4)); }
   void SetRoot(Tree tree, uint32_t node);
 
   void InsertSize(uint32_t h);

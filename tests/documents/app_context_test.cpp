@@ -137,7 +137,6 @@ TEST_F(AppContextTest, BadInputNeverReplacesTheState) {
       {"malformed", "<format><common>"},
       {"no target", Task("local", "broken|", "", {"p1|M4V|broken|1|"})},
       {"empty target list", Task("local", "", "", {})},
-      {"unknown source kind made by no factory", Task("ipod", "a|", "", {})},
   };
   for (const auto& s : states) {
     WriteFile(statePath(), s.second);
@@ -145,6 +144,18 @@ TEST_F(AppContextTest, BadInputNeverReplacesTheState) {
     EXPECT_FALSE(c->buildFromStateFile()) << s.first;
     EXPECT_EQ(ReadFile(statePath()), s.second) << s.first;
   }
+}
+
+TEST_F(AppContextTest, DeviceWordsChooseTheKinds) {
+  WriteFile(dir_ / "profiles/p.ferrona", Profile("Psp", "M4V:X:\\VIDEO\\|"));
+  WriteFile(dir_ / "profiles/none.ferrona", "<profile><extension list='.MP4|'/></profile>");
+  WriteFile(dir_ / "task.xml", Task("ipod", "p|none|", "", {"p1|M4V|p|"}));
+  auto ctx = makeContext();
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
+  ASSERT_TRUE(ctx->buildFromStateFile());
+  EXPECT_EQ(ctx->model()->sourceDevice()->kind(), vesk::kDeviceIpod);
+  EXPECT_EQ(ctx->model()->findTarget("p")->kind(), vesk::kDevicePsp);
+  EXPECT_EQ(ctx->model()->findTarget("none")->kind(), vesk::kDeviceCustom);  // no device word
 }
 
 TEST_F(AppContextTest, WithoutStateFileLocalToLocalAndNothingIsWritten) {

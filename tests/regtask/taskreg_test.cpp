@@ -205,11 +205,18 @@ TEST_F(TaskregTest, OnlyOwnPrivateRegularFilesAreApplied) {
          }
        }},
       {"a folder", [&] { ASSERT_EQ(mkdir(taskFile_.c_str(), 0700), 0); }},
+      {"a second hard link",
+       [&] {
+         WriteFile(target, tasks);
+         chmod(target.c_str(), 0600);
+         ASSERT_EQ(link(target.c_str(), taskFile_.c_str()), 0);
+       }},
   };
   for (const Case& c : cases) {
     if (std::string(c.name) == "owned by another user" && geteuid() != 0) continue;  // needs chown rights
     testsupport::RemoveTree(taskFile_);
     unlink(taskFile_.c_str());
+    unlink(target.c_str());
     c.make();
     struct stat before;
     ASSERT_EQ(lstat(taskFile_.c_str(), &before), 0) << c.name;

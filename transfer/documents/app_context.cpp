@@ -14,6 +14,7 @@
 #include "transfer/engine/device_factory.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/target_devices.h"
 #include "transfer/engine/text_table.h"
 
 namespace {
@@ -21,11 +22,6 @@ namespace {
 std::unique_ptr<AppContext>& InstanceHolder() {
   static std::unique_ptr<AppContext> holder;
   return holder;
-}
-
-std::function<void()>& KindRegistrar() {
-  static std::function<void()> registrar;
-  return registrar;
 }
 
 }  // namespace
@@ -44,8 +40,6 @@ AppContext& AppContext::instance() {
 }
 
 void AppContext::destroyInstance() { InstanceHolder().reset(); }
-
-void AppContext::setDeviceKindRegistrar(std::function<void()> registrar) { KindRegistrar() = std::move(registrar); }
 
 bool AppContext::lookupText(std::string& out, int id) {
   if (lookup_) return lookup_(out, id);
@@ -98,7 +92,7 @@ bool AppContext::importTaskFile(const std::string& path) {
 }
 
 bool AppContext::buildFromStateFile() {
-  if (KindRegistrar()) KindRegistrar()();
+  vesk::registerTargetDevices();  // LOCAL and CUSTOM are always known
   const std::string path = stateFilePath();
   if (!platform::FileExists(path)) {
     std::unique_ptr<vesk::Device> source = vesk::DeviceFactory::create(vesk::kDeviceLocal);

@@ -59,8 +59,9 @@ class AppContext : public vesk::EngineEnv {
   // False (the state file untouched) when the task does not load or the
   // state file cannot be written.
   bool importTaskFile(const std::string& path);
-  // Builds the device model from the state file (or local to local without
-  // one). False when the state file exists but cannot be used.
+  // Registers the device kinds with the factory and builds the device model
+  // from the state file (or local to local without one). False when the
+  // state file exists but cannot be used.
   bool buildFromStateFile();
   // Writes the files still assigned to targets back to the state file. Does
   // nothing (false) for a session that did not start from a state file.
@@ -78,11 +79,6 @@ class AppContext : public vesk::EngineEnv {
   void setProfileFolder(const std::string& folder) { profileFolderOverride_ = folder; }
 
   static int deviceKindFromName(const std::string& word);
-
-  // Registers the device kinds beyond LOCAL and CUSTOM with the device
-  // factory; called at the start of buildFromStateFile. The program sets it
-  // to the engine's target-device registration.
-  static void setDeviceKindRegistrar(std::function<void()> registrar);
 
  private:
   SettingsStore settings_;

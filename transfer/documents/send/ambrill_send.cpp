@@ -28,7 +28,6 @@
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
 #include "transfer/engine/psp_device.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
 
@@ -356,7 +355,6 @@ int main(int argc, char** argv) {
     return Fail("task file " + opt.task + " does not load (missing or not a task document)");
   const std::string statePath = ctx.stateFilePath();
   if (!platform::FileExists(statePath)) return Fail("no task file given and no state file at " + statePath);
-  AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
   if (!ctx.buildFromStateFile())
     return Fail("state file " + (scratchState.empty() ? statePath : opt.task) +
                 " does not load or names no target whose profile loads");
