@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +23,6 @@
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/settings/common_setting.h"
 #include "transfer/settings/language_table.h"
 #include "transfer/settings/setting_pages.h"
@@ -114,7 +116,6 @@ class SettingsDialogTest : public ::testing::Test {
                     videos_ + "clip.wmv|WMV|zune|_orvex_\"/>\n</common>\n</format>\n");
     }
     AppContext::destroyInstance();
-    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
     AppContext& context = AppContext::instance();
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(scratch_ / "config/Ferrona/init0.ferrona");
@@ -207,7 +208,7 @@ TEST_F(SettingsDialogTest, PageTreeInOrderAndTheGroupShowsTheItunesPage) {
     EXPECT_EQ(settings->Page(5)->ResourceId(), 176);
     EXPECT_EQ(settings->Page(6)->ResourceId(), 178);
 
-    auto* caption = Child<QLabel>(settings, "m_pLabelCaption");
+    auto* caption = Child<QLabel>(settings, "m_pLabelPageTitle");
     auto shows = [&](int slot, const char* title) {
       for (int other : {0, 3, 5, 6}) EXPECT_EQ(settings->Page(other)->isVisible(), other == slot) << title;
       EXPECT_EQ(caption->text(), title);
@@ -332,7 +333,7 @@ TEST_F(SettingsDialogTest, ChoosingALanguageSwitchesTheWindowAndTheDialogAtOnce)
       // ...and this dialog: form, tree, caption and pages.
       EXPECT_EQ(Child<QPushButton>(settings, "m_pButtonCancel")->text(), QString::fromUtf8(c.cancel));
       EXPECT_EQ(settings->Tree()->topLevelItem(0)->text(0), QString::fromUtf8(c.common));
-      EXPECT_EQ(Child<QLabel>(settings, "m_pLabelCaption")->text(), QString::fromUtf8(c.common));
+      EXPECT_EQ(Child<QLabel>(settings, "m_pLabelPageTitle")->text(), QString::fromUtf8(c.common));
       EXPECT_EQ(Child<QLabel>(settings, "m_pLabelLanguage")->text(), QString::fromUtf8(c.language));
     }
     combo->setCurrentIndex(9);
@@ -423,6 +424,49 @@ TEST_F(SettingsDialogTest, DefaultResetsSavesAndShowsTheDefaults) {
   EXPECT_EQ(Store().sameNamePolicy(), 1);  // Cancel after Default reloads the saved defaults
 }
 
+// Receives the addresses the program hands to the desktop's browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QStringList urls;
+ public slots:
+  void open(const QUrl& url) { urls << url.toString(); }
+};
+
+TEST_F(SettingsDialogTest, HelpMenuSpeaksTheChosenLanguageAndOpensTutorialAndAbout) {
+  Start(false);
+  shell::SetApplicationInfo(std::make_unique<TamselApplicationInfo>());
+  WithSettings([&](CCommonSetting* settings) {
+    auto* combo = Child<QComboBox>(settings, "m_pComboLanguage");
+    combo->setCurrentIndex(9);
+    emit combo->activated(9);
+    Child<QPushButton>(settings, "m_pButtonOk")->click();
+  });
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "open");
+  QStringList texts;
+  QStringList modal;
+  shell::SetModalHook([&](QDialog* dialog) {
+    modal << dialog->metaObject()->className();
+    return 0;
+  });
+  for (int action = 0; action < 2; ++action) {
+    QTimer::singleShot(0, [&, action] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      texts.clear();
+      for (QAction* item : menu->actions()) texts << item->text();
+      menu->close();
+      menu->actions().at(action)->trigger();
+    });
+    dialog_->Frame()->findChild<QPushButton*>("m_pButHelp")->click();
+    EXPECT_EQ(texts, QStringList({QString::fromUtf8("Anleitung"), QString::fromUtf8("Über...")}));
+  }
+  QDesktopServices::unsetUrlHandler("https");
+  EXPECT_EQ(catcher.urls, QStringList({QString::fromStdString(TamselApplicationInfo().link(1))}));
+  EXPECT_EQ(modal, QStringList({"CAboutDlg"}));
+}
+
 // A brand the program does not know keeps the form's wording.
 class UnknownBrand : public OrvexApplicationInfo {
  public:
@@ -505,3 +549,5 @@ TEST(LoadTranslation, InstallsTheFileOfTheStoredLanguage) {
 }
 
 }  // namespace
+
+#include "settings_dialog_test.moc"

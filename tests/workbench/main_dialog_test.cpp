@@ -122,7 +122,6 @@ class MainDialogTest : public ::testing::Test {
   }
 
   void StartSession(bool withTask) {
-    AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
     AppContext& context = AppContext::instance();
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(stateFile_);

@@ -74,13 +74,14 @@ void CCommonSetting::BuildForm() {
   body->addWidget(m_pTree);
   auto* right = new QVBoxLayout();
   right->setSpacing(8);
-  m_pLabelCaption = new QLabel(this);
-  m_pLabelCaption->setObjectName("m_pLabelCaption");
-  QFont bold = m_pLabelCaption->font();
+  m_pLabelPageTitle = new QLabel(this);
+  m_pLabelPageTitle->setObjectName("m_pLabelPageTitle");
+  QFont bold = m_pLabelPageTitle->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
-  m_pLabelCaption->setFont(bold);
-  right->addWidget(m_pLabelCaption);
+  m_pLabelPageTitle->setFont(bold);
+  m_pLabelPageTitle->setStyleSheet(QStringLiteral("color: #2b4568;"));
+  right->addWidget(m_pLabelPageTitle);
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
@@ -92,7 +93,7 @@ void CCommonSetting::BuildForm() {
   right->addWidget(m_pPageArea, 1);
   body->addLayout(right, 1);
   layout->addLayout(body, 1);
-  m_pTree->SetCaption(m_pLabelCaption);
+  m_pTree->SetCaption(m_pLabelPageTitle);
 
   auto* buttons = new QHBoxLayout();
   m_pButtonDefault = new QPushButton(this);

@@ -47,7 +47,7 @@ class CCommonSetting : public QBasicDialog {
 
   std::array<CSettingsPage*, kPageSlots> m_pages{};
   QTreeConfigWidget* m_pTree = nullptr;
-  QLabel* m_pLabelCaption = nullptr;
+  QLabel* m_pLabelPageTitle = nullptr;
   QWidget* m_pPageArea = nullptr;
   QPushButton* m_pButtonDefault = nullptr;
   QPushButton* m_pButtonOk = nullptr;

@@ -57,7 +57,6 @@ CkovMoveItApp::~CkovMoveItApp() = default;
 bool CkovMoveItApp::GetAppString(int id, QString& out) { return shell::AppText(id, out); }
 
 int CkovMoveItApp::run() {
-  AppContext::setDeviceKindRegistrar(vesk::registerTargetDevices);
   AppContext& context = AppContext::instance();
   InstallTextLookup();
   context.takeCommandLine(commandLine_);

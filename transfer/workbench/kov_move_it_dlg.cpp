@@ -787,9 +787,13 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
   if (m_helpMenu == nullptr) {
     m_helpMenu = new QMenu(this);
     m_helpMenu->setObjectName("m_helpMenu");
-    connect(m_helpMenu->addAction(Tr("Tutorial")), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
-    connect(m_helpMenu->addAction(Tr("About...")), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
+    connect(m_helpMenu->addAction(QString()), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
+    connect(m_helpMenu->addAction(QString()), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
   }
+  // In the current language, also after a switch in the settings dialog.
+  const QList<QAction*> actions = m_helpMenu->actions();
+  actions.at(0)->setText(Tr("Tutorial"));
+  actions.at(1)->setText(Tr("About..."));
   m_frame->PopupMenu(m_helpMenu);
 }
 
