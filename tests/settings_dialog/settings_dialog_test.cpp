@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -465,6 +466,39 @@ TEST_F(SettingsDialogTest, HelpMenuSpeaksTheChosenLanguageAndOpensTutorialAndAbo
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(catcher.urls, QStringList({QString::fromStdString(TamselApplicationInfo().link(1))}));
   EXPECT_EQ(modal, QStringList({"CAboutDlg"}));
+}
+
+TEST_F(SettingsDialogTest, EveryLanguageFitsItsTexts) {
+  Start(false);
+  WithSettings([&](CCommonSetting* settings) {
+    settings->show();
+    auto* combo = Child<QComboBox>(settings, "m_pComboLanguage");
+    int widest = 0;
+    for (int row = 0; row < settingsui::kLanguageCount; ++row) {
+      combo->setCurrentIndex(row);
+      emit combo->activated(row);
+      for (int slot : {0, 3, 5, 6}) {
+        settings->Tree()->selectPage(slot);
+        QCoreApplication::processEvents();
+        for (QGroupBox* group : settings->Page(slot)->findChildren<QGroupBox*>()) {
+          SCOPED_TRACE(settingsui::LanguageName(row).toStdString() + ": " + group->title().toStdString());
+          const QRect shown = QRect(group->mapTo(settings, QPoint(0, 0)), group->size());
+          EXPECT_TRUE(settings->rect().contains(shown)) << shown.right() << " > " << settings->width();
+          EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16);
+        }
+        for (QAbstractButton* button : settings->findChildren<QAbstractButton*>()) {
+          if (!button->isVisible()) continue;
+          EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+          EXPECT_GE(button->height(), button->heightForWidth(button->width())) << button->text().toStdString();
+          const QRect shown = QRect(button->mapTo(settings, QPoint(0, 0)), button->size());
+          EXPECT_TRUE(settings->rect().contains(shown)) << button->text().toStdString();
+        }
+      }
+      widest = std::max(widest, settings->width());
+    }
+    // Long options wrap: no language makes the dialog wider than a small screen.
+    EXPECT_LE(widest, 960);
+  });
 }
 
 // A brand the program does not know keeps the form's wording.

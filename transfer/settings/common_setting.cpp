@@ -59,6 +59,22 @@ CCommonSetting::CCommonSetting(QWidget* parent) : QBasicDialog(parent, Qt::Windo
   for (CSettingsPage* page : m_pages)
     if (page != nullptr) m_pPageArea->layout()->addWidget(page);
   connect(general, &CGeneralSettingDlg::languageChosen, this, &CCommonSetting::OnLanguageChosen);
+  FitPages();
+}
+
+// The page area holds the largest page, so the dialog keeps its size while
+// the user moves between pages and every page has room for its texts.
+void CCommonSetting::FitPages() {
+  QSize largest(0, 0);
+  for (CSettingsPage* page : m_pages) {
+    if (page == nullptr) continue;
+    // A hidden page's texts changed without telling its layouts.
+    for (QWidget* child : page->findChildren<QWidget*>())
+      if (child->layout() != nullptr) child->layout()->invalidate();
+    page->layout()->invalidate();
+    largest = largest.expandedTo(page->minimumSizeHint());
+  }
+  m_pPageArea->setMinimumSize(largest);
 }
 
 void CCommonSetting::BuildForm() {
@@ -109,7 +125,10 @@ void CCommonSetting::BuildForm() {
   buttons->addWidget(m_pButtonCancel);
   for (QPushButton* button : {m_pButtonDefault, m_pButtonOk, m_pButtonCancel}) button->setMinimumWidth(90);
   layout->addLayout(buttons);
-  setMinimumSize(560, 340);
+  // The dialog never gets smaller than its content, so a longer language
+  // widens it instead of cutting texts.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
+  resize(560, 340);
 
   RetranslateForm();
   connect(m_pButtonDefault, &QPushButton::clicked, this, &CCommonSetting::on_m_pButtonDefault_clicked);
@@ -137,6 +156,8 @@ void CCommonSetting::Retranslate() {
   SendToPages(settingsmsg::kRetranslate);
   RetranslateForm();
   m_pTree->retranslate();
+  FitPages();
+  if (isVisible()) adjustSize();  // a shorter language gives the room back
 }
 
 int CCommonSetting::WindowProc(int message, int, QWidget*) {

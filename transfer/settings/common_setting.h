@@ -42,6 +42,7 @@ class CCommonSetting : public QBasicDialog {
   void RetranslateForm();
   void Retranslate();
   void SendToPages(int message);
+  void FitPages();
   // After the store's language was replaced from outside the language page.
   void LanguageRestored(int previousLanguage);
 

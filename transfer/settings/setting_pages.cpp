@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/settings/language_table.h"
+#include "transfer/settings/wrap_radio_button.h"
 #include "transfer/shell/application_info.h"
 
 namespace {
@@ -24,16 +26,28 @@ void NotifySettingsChanged() {
 }
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, QVBoxLayout* layout) {
-  auto* radio = new QRadioButton(parent);
+  auto* radio = new QWrapRadioButton(parent);
   radio->setObjectName(name);
   layout->addWidget(radio);
   return radio;
 }
 
+// A group box that keeps room for its whole title; a plain one cuts a long
+// translated title.
+class QTitleGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  QSize minimumSizeHint() const override {
+    QSize size = QGroupBox::minimumSizeHint();
+    size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(title()) + 40));
+    return size;
+  }
+};
+
 QGroupBox* MakeGroup(QWidget* page, const char* name, QVBoxLayout** inner) {
   auto* outer = new QVBoxLayout(page);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* group = new QGroupBox(page);
+  auto* group = new QTitleGroupBox(page);
   group->setObjectName(name);
   outer->addWidget(group);
   outer->addStretch(1);
@@ -60,7 +74,7 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent) : CSettingsPage(settings
   m_pComboLanguage->setMinimumWidth(220);
   languageRow->addWidget(m_pComboLanguage, 1);
   layout->addLayout(languageRow);
-  m_pGroupSameName = new QGroupBox(this);
+  m_pGroupSameName = new QTitleGroupBox(this);
   m_pGroupSameName->setObjectName("m_pGroupSameName");
   auto* inner = new QVBoxLayout(m_pGroupSameName);
   inner->setSpacing(8);

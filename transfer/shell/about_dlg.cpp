@@ -42,7 +42,7 @@ void CAboutDlg::BuildForm() {
   m_pLabelCompany = new QLabel(this);
   m_pLabelCompany->setObjectName("m_pLabelCompany");
   m_pLabelCompany->setWordWrap(true);
-  m_pLabelCompany->setMinimumWidth(300);
+  m_pLabelCompany->setMinimumWidth(340);
   column->addWidget(m_pLabelCompany);
   m_pLabelLink = new QLabel(this);
   m_pLabelLink->setObjectName("m_pLabelLink");
