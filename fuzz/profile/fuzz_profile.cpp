@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!back.loadText(written)) std::abort();
     bool repeated = false;
     for (size_t i = 1; i < p.children.size(); ++i) repeated |= p.children[i]->name == p.children[i - 1]->name;
+    // A "name" attribute makes an element a qualified one, looked up by another path.
+    for (const auto& c : p.children) repeated |= c->hasNameAttribute;
     for (int i = 0; i < 5 && !repeated; ++i) {
       std::string v;
       back.getString(kKeys[i], v);

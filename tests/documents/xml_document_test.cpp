@@ -155,7 +155,7 @@ TEST(XmlEdit, NamesThatWouldBreakTheDocumentAreRefused) {
   CXmlDocument doc;
   ASSERT_TRUE(doc.setDocument("<r/>"));
   ASSERT_TRUE(doc.findElement());
-  for (const char* bad : {"", "a\"b", "a b", "1a", "a>", "a/"}) {
+  for (const char* bad : {"", "a\"b", "a b", "1a", "a>", "a/", "|", "{a", "~"}) {
     EXPECT_FALSE(doc.setAttribute(bad, "v")) << bad;
     EXPECT_FALSE(doc.addElement(bad)) << bad;
   }

@@ -100,6 +100,19 @@ TEST_F(FrameTest, TitleButtonsEmitTheirSignals) {
   EXPECT_EQ(frame.findChild<QPushButton*>("m_pButMax"), nullptr);
 }
 
+TEST_F(FrameTest, EscapeAndWindowCloseAreHandedToTheOwner) {
+  QKovMainWidget frame;
+  frame.show();
+  QSignalSpy close(&frame, &QKovMainWidget::emit_ButClose_clicked);
+  QTest::keyClick(&frame, Qt::Key_Escape);
+  frame.close();
+  EXPECT_EQ(close.count(), 2);
+  EXPECT_TRUE(frame.isVisible());  // only the owner closes it
+  frame.CloseFrame();
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(close.count(), 2);
+}
+
 TEST_F(FrameTest, PopupMenuRefusesANullMenuAndSitsUnderTheHelpButton) {
   QKovMainWidget frame;
   frame.show();

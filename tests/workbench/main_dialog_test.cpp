@@ -2,8 +2,10 @@
 // a PSP (a fixture drive) and a Zune library folder (copy mode).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -16,11 +18,11 @@
 
 #include "platform/registry.h"
 #include "tests/support/drive_fixture.h"
+#include "tests/support/fake_automation.h"
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
@@ -449,6 +451,97 @@ TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
   dialog_->SetStatusId(131);  // no placeholder: the argument is not used
   dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Transfer finished.");
+}
+
+// The iTunes page: iTunes found or not (the automation seam), and quitting
+// iTunes after the run only in iTunes mode 2.
+TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
+  struct Case {
+    const char* what;
+    bool installed;
+    uint32_t mode;
+  } cases[] = {{"iTunes missing", false, 1}, {"iTunes mode 1 leaves it running", true, 1},
+               {"iTunes mode 2 quits it", true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    done_.clear();
+    SetDword("Software\\Ferrona\\V1\\ITunes", "Mode", c.mode);
+    auto script = std::make_shared<testsupport::FakeITunesScript>();
+    script->installed = c.installed;
+    testsupport::ScopedFakeITunes fake(script);
+    WriteFile(profiles_ + "ipod.ferrona",
+              "<profile device_name=\"iPod\" firmware=\"\">\n<writetype type=\"COPYWITHFILENAME\"/>\n"
+              "<extension list=\".MP4|.M4V|\"/>\n</profile>\n");
+    const std::string a = Video("a.mp4");
+    WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"ipod|\" language=\"1033\" "
+                                     "version=\"001\"><common><item path_type=\"1|" + a +
+                                         "|M4V|ipod|_orvex_\"/></common></format>");
+    StartSession(true);
+    EXPECT_EQ(Tabs()->tabText(0), "iTunes");
+    auto* page = Page<CIpodDlg>();
+    if (!c.installed) {
+      QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
+      EXPECT_EQ(messages_[0], shell::AppText(118));
+      QTest::qWait(1200);  // retries go on without another box
+      EXPECT_EQ(messages_.size(), 1u);
+      EXPECT_FALSE(page->IsReady());
+      EXPECT_EQ(Status(), shell::AppText(118));
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(page->IsReady(), 10000);
+      EXPECT_EQ(page->findChild<QLabel*>("m_pLabelITunesVersion")->text(), "12.9.0.164");
+      QueueAll();
+      Transfer();
+      EXPECT_NE(std::find(script->calls.begin(), script->calls.end(), "AddFile " + a), script->calls.end());
+      const bool quit = std::find(script->calls.begin(), script->calls.end(), "Quit") != script->calls.end();
+      EXPECT_EQ(quit, c.mode == 2);
+      ASSERT_EQ(done_.size(), 1u);
+      EXPECT_EQ(done_[0].tabs, QStringList{"iTunes"});
+      EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(128)));
+    }
+    delete dialog_->Frame();
+    dialog_ = nullptr;
+    workbench::ReleaseContext();
+  }
+}
+
+// With its box checked the Zune page starts the Zune program after the run.
+TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
+  const std::string program = scratch_ / "zune program/Zune.exe";
+  const std::string marker = scratch_ / "zune-started";
+  WriteFile(program, "#!/bin/sh\ntouch '" + marker + "'\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  platform::HKEY handle = nullptr;
+  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+                                    "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open\\command", &handle),
+            0);
+  const std::string command = "\"" + program + "\" \"%1\"";
+  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::REG_SZ,
+                                     reinterpret_cast<const uint8_t*>(command.c_str()),
+                                     static_cast<platform::DWORD>(command.size() + 1)),
+            0);
+  platform::RegCloseKey(handle);
+
+  Start({Video("a.mp4")}, {Video("z.wmv")});
+  Tabs()->setCurrentIndex(1);
+  QueueAll();
+  Page<CZuneDlg>()->findChild<QCheckBox*>("m_pCheckBoxRunZune")->setChecked(true);
+  Transfer();
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(marker), 10000);
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(129)));
+}
+
+TEST_F(MainDialogTest, SettingsButtonIsIgnoredDuringARun) {
+  Start({Video("a.mp4", 600000)}, {});
+  QueueAll();
+  QSignalSpy settings(dialog_, &CkovMoveItDlg::settingsRequested);
+  auto* button = dialog_->Frame()->findChild<QPushButton*>("m_pButSetting");
+  DuringRun([&] { QTest::mouseClick(button, Qt::LeftButton); });
+  Transfer();
+  EXPECT_EQ(settings.count(), 0);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(settings.count(), 1);
 }
 
 TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {

@@ -124,6 +124,18 @@ bool QKovMainWidget::PopupMenu(QMenu* menu) {
 
 void QKovMainWidget::on_m_pButClose_clicked() { emit emit_ButClose_clicked(); }
 
+void QKovMainWidget::CloseFrame() {
+  closingByOwner_ = true;
+  close();
+}
+
+void QKovMainWidget::reject() {
+  if (closingByOwner_)
+    QDialog::reject();
+  else
+    emit emit_ButClose_clicked();
+}
+
 void QKovMainWidget::on_m_pButMin_clicked() {
   showMinimized();
   emit emit_ButMin_clicked();

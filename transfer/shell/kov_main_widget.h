@@ -28,6 +28,12 @@ class QKovMainWidget : public QDialog {
   // The point PopupMenu shows a menu at, in screen coordinates.
   QPoint PopupPoint() const;
 
+  // Closes the frame for good (its owner's Close handling). A close asked
+  // for in any other way (Escape, the window manager) is handed to the owner
+  // as a Close click instead, so a running transfer is cancelled first.
+  void CloseFrame();
+  void reject() override;
+
   bool IsMoving() const { return moving_; }
   bool IsLeftPressed() const { return leftPressed_; }
 
@@ -73,6 +79,7 @@ class QKovMainWidget : public QDialog {
   bool nearBottom_ = false;
   QPoint dragOffset_;
   int titleHeight_ = 40;
+  bool closingByOwner_ = false;
 
   QPixmap titleLeft_, titleMiddle_, titleRight_, logo_, border_, background_;
   QPixmap leftBottom_, rightBottom_, leftBorder_, rightBorder_, bottomBorder_;

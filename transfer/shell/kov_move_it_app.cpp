@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "transfer/documents/app_context.h"
-#include "transfer/engine/target_devices.h"
 #include "transfer/settings/window_actions.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"

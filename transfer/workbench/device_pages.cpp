@@ -153,7 +153,12 @@ void CPspDlg::StartDetection() {
     thread_ = std::make_unique<QThreadEx>();
     connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
   }
-  if (thread_->isRunning()) return;  // a detection is under way already
+  // A detection under way may already have looked: look once more after it.
+  // (Never wait for the worker here: its call may still be queued for us.)
+  if (thread_->isRunning()) {
+    detectAgain_ = true;
+    return;
+  }
   thread_->start();
 }
 
@@ -161,6 +166,10 @@ void CPspDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
   const int status = psp_->status();
   PostMessage(status == vesk::kStatusPresent ? kDetectFound : kDetectNotFound, 0, nullptr);
   pThreadEx->WakeAll();
+  if (detectAgain_) {
+    detectAgain_ = false;
+    QTimer::singleShot(10, this, &CPspDlg::StartDetection);
+  }
 }
 
 void CPspDlg::Found() {

@@ -32,6 +32,7 @@ class CPspDlg : public CDeviceDlg {
   int DeleteFiles(QBasic_ListCtrl* list);
   void Retranslate();
   vesk::Psp_Device* psp_;
+  bool detectAgain_ = false;
   std::unique_ptr<QThreadEx> thread_;
   QTimer timer_;
   QComboBox* m_pComboBoxPspDevice = nullptr;

@@ -92,15 +92,34 @@ void CFileListHelper::AddQueuedRow(QBasic_ListCtrl* list, const FileEntry* entry
   InsertQueuedRow(list, entry, QueuedInsertPoint(list));
 }
 
+void CFileListHelper::AppendSourceRows(QBasic_ListCtrl* list, const std::vector<std::string>& paths) {
+  const int first = list->rowCount();
+  list->model()->insertRows(first, static_cast<int>(paths.size()));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const int row = first + static_cast<int>(i);
+    SetCellText(list, row, 0, platform::FileNamePart(paths[i]));
+    SetCellText(list, row, 1, FileSizeTextOf(paths[i]));
+    SetCellText(list, row, 2, platform::DirectoryPart(paths[i]));
+  }
+}
+
 void CFileListHelper::RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, const std::string& target) {
   SetupDestHeader(list);
   RemoveQueuedRows(list);
   if (model == nullptr || model->sourceDevice() == nullptr) return;
   std::list<FileEntry> run;
   model->sourceDevice()->runList(run, target);
-  // The insert point is found once; the rows then follow each other.
+  // One insertion at the insert point, then the cells are filled.
   int row = QueuedInsertPoint(list);
-  for (const FileEntry& entry : run) InsertQueuedRow(list, &entry, row++);
+  list->model()->insertRows(row, static_cast<int>(run.size()));
+  for (const FileEntry& entry : run) {
+    SetCellText(list, row, 0, "  ");
+    SetCellText(list, row, 1, platform::FileNamePart(entry.targetName));
+    SetCellText(list, row, 2, FileSizeTextOf(entry.sourcePath));
+    SetCellText(list, row, 3, platform::DirectoryPart(entry.targetName));
+    list->SetRowState(row, kQueued);
+    ++row;
+  }
 }
 
 void CFileListHelper::RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model) {
@@ -110,14 +129,19 @@ void CFileListHelper::RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model)
   std::vector<std::string> names;
   model->targetDevice()->listExisting(names);
   std::unordered_set<std::string> shown;
-  for (const std::string& name : names) {
-    if (!shown.insert(name).second) continue;
-    const int row = list->rowCount();
-    list->InsertItem(row, "  ");
+  std::vector<const std::string*> fresh;
+  for (const std::string& name : names)
+    if (shown.insert(name).second) fresh.push_back(&name);
+  int row = list->rowCount();
+  list->model()->insertRows(row, static_cast<int>(fresh.size()));
+  for (const std::string* entry : fresh) {
+    const std::string& name = *entry;
+    SetCellText(list, row, 0, "  ");
     SetCellText(list, row, 1, platform::FileNamePart(name));
     SetCellText(list, row, 2, FileSizeTextOf(name));
     SetCellText(list, row, 3, platform::DirectoryPart(name));
     list->SetRowState(row, kOnDevice);
+    ++row;
   }
 }
 
@@ -146,17 +170,27 @@ void CFileListHelper::AppendOnDeviceRow(QBasic_ListCtrl* list, const std::string
   InsertOnDeviceRow(list, path, list->rowCount());
 }
 
-void CFileListHelper::RemoveOnDeviceRows(QBasic_ListCtrl* list) {
-  for (int row = list->rowCount() - 1; row >= 0; --row) {
-    const int state = list->RowState(row);
-    if (state == -1 || state == kOnDevice) list->removeRow(row);
-  }
-}
+void CFileListHelper::RemoveOnDeviceRows(QBasic_ListCtrl* list) { RemoveRowsInState(list, kOnDevice); }
 
-void CFileListHelper::RemoveQueuedRows(QBasic_ListCtrl* list) {
-  for (int row = list->rowCount() - 1; row >= 0; --row) {
-    const int state = list->RowState(row);
-    if (state == -1 || state == kQueued) list->removeRow(row);
+void CFileListHelper::RemoveQueuedRows(QBasic_ListCtrl* list) { RemoveRowsInState(list, kQueued); }
+
+// Removes the rows of state (and rows without a first cell), each run of
+// neighbouring rows in one step, from the last row to the first.
+void CFileListHelper::RemoveRowsInState(QBasic_ListCtrl* list, int state) {
+  int row = list->rowCount() - 1;
+  while (row >= 0) {
+    const auto matches = [&](int r) {
+      const int s = list->RowState(r);
+      return s == -1 || s == state;
+    };
+    if (!matches(row)) {
+      --row;
+      continue;
+    }
+    int first = row;
+    while (first > 0 && matches(first - 1)) --first;
+    list->model()->removeRows(first, row - first + 1);
+    row = first - 1;
   }
 }
 

@@ -25,6 +25,9 @@ class CFileListHelper {
 
   void InsertSourceRow(QBasic_ListCtrl* list, const std::string& path, int row);
   void AppendSourceRow(QBasic_ListCtrl* list, const std::string& path);
+  // Appends one source row per path in one insertion (long lists fill in
+  // linear time).
+  void AppendSourceRows(QBasic_ListCtrl* list, const std::vector<std::string>& paths);
 
   // A queued (state 0) destination row for the entry: its target name's file
   // name, the size of its source and the target name's folder.
@@ -41,6 +44,7 @@ class CFileListHelper {
   void AppendOnDeviceRow(QBasic_ListCtrl* list, const std::string& path);
   void RemoveOnDeviceRows(QBasic_ListCtrl* list);
   void RemoveQueuedRows(QBasic_ListCtrl* list);
+  void RemoveRowsInState(QBasic_ListCtrl* list, int state);
 
   void SelectedRows(std::vector<int>& rows, QBasic_ListCtrl* list);
   void SelectedRowsInState(std::vector<int>& rows, QBasic_ListCtrl* list, int state);

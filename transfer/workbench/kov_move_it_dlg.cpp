@@ -378,10 +378,11 @@ void CkovMoveItDlg::FillSourceList() {
   if (model == nullptr || model->sourceDevice() == nullptr) return;
   std::list<FileEntry> entries;
   model->sourceDevice()->entriesForTarget(entries, CurrentTargetName());
-  CFileListHelper helper;
-  m_pListSrc->setUpdatesEnabled(false);
+  std::vector<std::string> paths;
   for (const FileEntry& entry : entries)
-    if (!entry.selected) helper.AppendSourceRow(m_pListSrc, entry.sourcePath);
+    if (!entry.selected) paths.push_back(entry.sourcePath);
+  m_pListSrc->setUpdatesEnabled(false);
+  CFileListHelper().AppendSourceRows(m_pListSrc, paths);
   m_pListSrc->setUpdatesEnabled(true);
 }
 
@@ -774,9 +775,12 @@ void CkovMoveItDlg::on_m_pButClose_clicked() {
   }
   closePending_ = false;
   ReleaseModel();
-  done(0);
-  m_frame->close();
+  QDialog::done(0);
+  m_frame->CloseFrame();
 }
+
+// Escape on the dialog is Close (a run is cancelled first).
+void CkovMoveItDlg::reject() { on_m_pButClose_clicked(); }
 
 void CkovMoveItDlg::on_m_pButMax_clicked() {}
 
@@ -792,8 +796,8 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
   }
   // In the current language, also after a switch in the settings dialog.
   const QList<QAction*> actions = m_helpMenu->actions();
-  actions.at(0)->setText(Tr("Tutorial"));
-  actions.at(1)->setText(Tr("About..."));
+  actions.at(0)->setText(QCoreApplication::translate("CkovMoveItDlg", "Tutorial"));
+  actions.at(1)->setText(QCoreApplication::translate("CkovMoveItDlg", "About..."));
   m_frame->PopupMenu(m_helpMenu);
 }
 

@@ -57,6 +57,7 @@ class CkovMoveItDlg : public QBasicDialog {
   QKovMainWidget* Frame() const { return m_frame; }
 
   int WindowProc(int message, int w, QWidget* widget) override;
+  void reject() override;
 
   void AddSourcePage(int id, QBasicWidget* page);
   void AddTargetPage(int id, QBasicWidget* page);

@@ -1,0 +1,91 @@
+// The application object: its text table, and the program's start-up as a
+// whole (started as a process, offscreen, closing once the window is shown).
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTranslator>
+#include <filesystem>
+
+#include "tests/support/gui/qt_test_app.h"
+#include "tests/support/scratch.h"
+#include "transfer/shell/kov_move_it_app.h"
+
+namespace {
+
+class FrenchNames : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArray(context) == "Application" && QByteArray(source) == "Name") return "Nom";
+    return QString();
+  }
+};
+
+TEST(AppText, TableTranslatedInTheApplicationContext) {
+  testsupport::QtTestApp();
+  struct Case {
+    int id;
+    bool known;
+    const char* text;
+  } cases[] = {{103, true, "Name"},
+               {131, true, "Transfer finished."},
+               {10014, true, "Connection to %1 was lost."},
+               {132, false, "untouched"},
+               {100, false, "untouched"}};
+  for (const Case& c : cases) {
+    QString out = "untouched";
+    EXPECT_EQ(CkovMoveItApp::GetAppString(c.id, out), c.known) << c.id;
+    EXPECT_EQ(out, c.text) << c.id;
+  }
+  FrenchNames french;
+  QCoreApplication::installTranslator(&french);
+  QString out;
+  CkovMoveItApp::GetAppString(103, out);
+  QCoreApplication::removeTranslator(&french);
+  EXPECT_EQ(out, "Nom");
+}
+
+struct StartCase {
+  const char* what;
+  const char* task;  // written to task.xml and named on the command line; empty: none
+  bool windowShown;
+};
+
+TEST(AmbrillStart, WindowOnlyForAUsableSession) {
+  const StartCase cases[] = {
+      {"no task and no state file: local to local", "", true},
+      {"a task whose only target has no profile: no window",
+       "<format source_device=\"local\" target_device=\"nosuchprofile|\" language=\"1033\" version=\"001\">"
+       "<common><item path_type=\"1|/v/a.mp4|M4V|nosuchprofile|_orvex_\"/></common></format>",
+       false},
+      {"a task naming the shipped PSP profile", 
+       "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" version=\"001\">"
+       "<common><item path_type=\"1|/v/a.mp4|M4V|psp|_orvex_\"/></common></format>",
+       true},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScratchDir scratch;
+    QStringList arguments;
+    if (*c.task != '\0') {
+      testsupport::WriteFile(scratch / "task.xml", c.task);
+      arguments << QString::fromStdString(scratch / "task.xml");
+    }
+    std::filesystem::create_directories(scratch / "sysroot/proc/self");
+    testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("AMBRILL_EXIT_WHEN_SHOWN", "1");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
+    env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
+    env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
+    process.setProcessEnvironment(env);
+    process.start(FERRONA_APP_DIR "/ambrill", arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(output.contains("window shown after"), c.windowShown) << output.toStdString();
+  }
+}
+
+}  // namespace
