@@ -345,6 +345,25 @@ TEST_F(SettingsDialogTest, ChoosingALanguageSwitchesTheWindowAndTheDialogAtOnce)
   EXPECT_EQ(transfer->text(), QString::fromUtf8("Übertragen"));
 }
 
+TEST_F(SettingsDialogTest, CroatianIsFoundAgainWhenTheDialogReopens) {
+  Start(false);
+  WithSettings([&](CCommonSetting* settings) {
+    auto* combo = Child<QComboBox>(settings, "m_pComboLanguage");
+    combo->setCurrentIndex(10);
+    emit combo->activated(10);
+    Child<QPushButton>(settings, "m_pButtonOk")->click();
+  });
+  EXPECT_EQ(GetDword(kGeneral, "Language"), 1050);
+  WithSettings([&](CCommonSetting* settings) {
+    auto* combo = Child<QComboBox>(settings, "m_pComboLanguage");
+    EXPECT_EQ(combo->currentIndex(), 10);
+    EXPECT_EQ(combo->currentText(), "Hrvatski(Croatian)");
+    EXPECT_EQ(Child<QPushButton>(settings, "m_pButtonCancel")->text(), "Odustani");
+    Child<QPushButton>(settings, "m_pButtonCancel")->click();
+  });
+  EXPECT_EQ(Store().language(), 1050);
+}
+
 TEST_F(SettingsDialogTest, OkSavesEveryValue) {
   Start(false);
   WithSettings([&](CCommonSetting* settings) {
