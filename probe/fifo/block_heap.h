@@ -42,6 +42,8 @@ class BlockHeap {
   // Returns a payload to the heap; false (and nothing changed) for pointers
   // that are not handed-out blocks of this heap, or when the heap is damaged.
   bool Free(void* payload);
+  // The same for the payload at a buffer offset (as PayloadAt takes it).
+  bool FreeOffset(uint32_t offset);
 
   uint32_t FreeBytes() const;
   uint32_t UsedBytes() const;
@@ -107,7 +109,6 @@ class BlockHeap {
   void InsertAddress(uint32_t h);
   void RemoveAddress(uint32_t h);
   void ReplaceAddress(uint32_t h, uint32_t with);
-  bool IsFreeBlock(uint32_t h);
   void ClearLinks(uint32_t h);
   unsigned char* AllocateUnchecked(uint32_t n);
   bool FreeUnchecked(uint32_t h);
