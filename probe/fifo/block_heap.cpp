@@ -27,6 +27,7 @@ constexpr uint32_t kMinPayload = 8;
 BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base), lock_(lock) {
   size_t usable = size > 0xFFFFFFF8u ? 0xFFFFFFF8u : size;
   size_ = base ? static_cast<uint32_t>(usable & ~static_cast<size_t>(7)) : 0;
+  wordLimit_ = size_ >= 4 ? size_ - 3 : 0;
   maxSteps_ = size_ / (kBlockHeaderSize + kMinPayload) + 2;
 }
 

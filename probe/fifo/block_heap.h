@@ -71,11 +71,11 @@ class BlockHeap {
   [[noreturn]] __attribute__((noinline, cold)) static void ThrowCorrupt();
   // Every access to the buffer goes through these two: in range and aligned.
   uint32_t Read(uint32_t offset) const {
-    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    if (offset >= wordLimit_ || (offset & 3) != 0) ThrowCorrupt();
     return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
   }
   void Write(uint32_t offset, uint32_t value) {
-    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    if (offset >= wordLimit_ || (offset & 3) != 0) ThrowCorrupt();
     __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
   }
   bool IsNull(uint32_t offset) const { return offset < kHeaderSize || offset >= size_; }
@@ -115,6 +115,7 @@ class BlockHeap {
 
   unsigned char* base_;
   uint32_t size_;
+  uint32_t wordLimit_;  // a 32-bit word may start below this offset (0: none)
   uint32_t maxSteps_;
   CLock* lock_;
 };
