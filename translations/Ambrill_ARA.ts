@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>تم تطوير Ambrosk ونشره بواسطة Orvex Software. جميع الحقوق محفوظة.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>تم تطوير Ambrosk ونشره بواسطة Tamsel Media. جميع الحقوق محفوظة.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>البرنامج التعليمي</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>حول...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>إضافة الملفات المحددة إلى قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>إزالة الملفات المحددة من قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Used Space Size</source>
         <translation>المساحة المستخدمة</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>محرك PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</source>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>إصدار iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>تشغيل برنامج Zune عند اكتمال النقل</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>تنتقل الملفات إلى مكتبة برنامج Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>الملفات الموجودة على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>لا يمكن النقل إلى مجلد محلي. ابدأ Ambrill من مهمة لنقل الملفات إلى جهاز.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>O Ambrosk é desenvolvido e publicado pela Orvex Software. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>O Ambrosk é desenvolvido e publicado pela Tamsel Media. Todos os direitos reservados.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Colocar os arquivos selecionados na fila</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Tirar os arquivos selecionados da fila</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>Used Space Size</source>
         <translation>Espaço usado</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Unidade do PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Versão do iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Iniciar o software Zune ao concluir a transferência</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Os arquivos vão para a biblioteca do software Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Arquivos neste computador.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Uma pasta local não recebe transferências. Inicie o Ambrill a partir de uma tarefa para transferir arquivos para um dispositivo.</translation>
     </message>
 </context>
 <context>

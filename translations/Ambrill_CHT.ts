@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk 由 Orvex Software 開發並發行。保留所有權利。</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk 由 Tamsel Media 開發並發行。保留所有權利。</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>教學</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>將選取的檔案加入佇列</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>將選取的檔案移出佇列</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Used Space Size</source>
         <translation>已使用空間</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP 磁碟機</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</source>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes 版本：</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>傳輸完成後執行 Zune 軟體</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>檔案將進入 Zune 軟體的媒體櫃。</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>這台電腦上的檔案。</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>本機資料夾無需傳輸。請透過工作啟動 Ambrill，以將檔案傳輸到裝置。</translation>
     </message>
 </context>
 <context>

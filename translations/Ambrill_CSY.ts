@@ -235,6 +235,14 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Aplikaci Ambrosk vyvíjí a vydává společnost Orvex Software. Všechna práva vyhrazena.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Aplikaci Ambrosk vyvíjí a vydává společnost Tamsel Media. Všechna práva vyhrazena.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Návod</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O aplikaci...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Zařadit vybrané soubory do fronty</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Vyřadit vybrané soubory z fronty</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Used Space Size</source>
         <translation>Využité místo</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Jednotka PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Verze iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Po dokončení přenosu spustit software Zune</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Soubory se přidají do knihovny softwaru Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Soubory v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Do místní složky se nic nepřenáší. Chcete-li přenést soubory do zařízení, spusťte Ambrill z úlohy.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Το Ambrosk αναπτύσσεται και διατίθεται από την Orvex Software. Με την επιφύλαξη παντός δικαιώματος.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Το Ambrosk αναπτύσσεται και διατίθεται από την Tamsel Media. Με την επιφύλαξη παντός δικαιώματος.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Οδηγός</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Προσθήκη των επιλεγμένων αρχείων στην ουρά</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Αφαίρεση των επιλεγμένων αρχείων από την ουρά</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Μετακίνηση επάνω</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Μετακίνηση κάτω</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Κατάργηση</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Used Space Size</source>
         <translation>Χρησιμοποιημένος χώρος</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Μονάδα δίσκου PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</source>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Έκδοση iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Εκκίνηση του λογισμικού Zune μετά την ολοκλήρωση της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Τα αρχεία προστίθενται στη βιβλιοθήκη του λογισμικού Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Αρχεία σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Σε τοπικό φάκελο δεν γίνεται μεταφορά. Ξεκινήστε το Ambrill από μια εργασία για να μεταφέρετε αρχεία σε μια συσκευή.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk is made and published by Orvex Software. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk is made and published by Tamsel Media. All rights reserved.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Queue the selected files</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Take the selected files off the queue</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>Used Space Size</source>
         <translation>Used Space Size</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP drive</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes version:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Run Zune software when transfer finished</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Files go to the Zune software's library.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Files on this computer.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</translation>
     </message>
 </context>
 <context>

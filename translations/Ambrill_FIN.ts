@@ -235,6 +235,14 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambroskin kehittää ja julkaisee Orvex Software. Kaikki oikeudet pidätetään.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambroskin kehittää ja julkaisee Tamsel Media. Kaikki oikeudet pidätetään.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Opastus</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Tietoja...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Lisää valitut tiedostot jonoon</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Poista valitut tiedostot jonosta</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Siirrä ylös</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Siirrä alas</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Used Space Size</source>
         <translation>Käytetty tila</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP-asema</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes-versio:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Käynnistä Zune-ohjelmisto, kun siirto on valmis</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Tiedostot lisätään Zune-ohjelmiston kirjastoon.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Tämän tietokoneen tiedostot.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Paikalliseen kansioon ei siirretä mitään. Käynnistä Ambrill tehtävästä, jos haluat siirtää tiedostoja laitteeseen.</translation>
     </message>
 </context>
 <context>

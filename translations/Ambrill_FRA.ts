@@ -235,6 +235,14 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk est développé et publié par Orvex Software. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk est développé et publié par Tamsel Media. Tous droits réservés.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Didacticiel</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Mettre les fichiers sélectionnés en file d'attente</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Retirer les fichiers sélectionnés de la file d'attente</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Used Space Size</source>
         <translation>Espace utilisé</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Lecteur PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Version d'iTunes :</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Lancer le logiciel Zune à la fin du transfert</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Les fichiers sont ajoutés à la bibliothèque du logiciel Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Fichiers de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Un dossier local ne reçoit aucun transfert. Lancez Ambrill à partir d'une tâche pour transférer des fichiers vers un appareil.</translation>
     </message>
 </context>
 <context>

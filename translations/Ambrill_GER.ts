@@ -235,6 +235,14 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk wird von Orvex Software entwickelt und herausgegeben. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk wird von Tamsel Media entwickelt und herausgegeben. Alle Rechte vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Ausgewählte Dateien in die Warteschlange stellen</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Ausgewählte Dateien aus der Warteschlange nehmen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Used Space Size</source>
         <translation>Belegter Speicher</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP-Laufwerk</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes-Version:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Zune-Software nach Abschluss der Übertragung starten</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Die Dateien werden der Bibliothek der Zune-Software hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Dateien auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>In einen lokalen Ordner wird nichts übertragen. Starten Sie Ambrill über einen Auftrag, um Dateien auf ein Gerät zu übertragen.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>OK</source>
         <translation>U redu</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk razvija i izdaje Orvex Software. Sva prava pridržana.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk razvija i izdaje Tamsel Media. Sva prava pridržana.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Vodič</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Stavi odabrane datoteke u red čekanja</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Makni odabrane datoteke iz reda čekanja</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Pomakni gore</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Pomakni dolje</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ukloni</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Used Space Size</source>
         <translation>Zauzeti prostor</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP pogon</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Verzija iTunesa:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Pokreni softver Zune po završetku prijenosa</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Datoteke se dodaju u biblioteku softvera Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Datoteke na ovom računalu.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>U lokalnu mapu ništa se ne prenosi. Pokrenite Ambrill iz zadatka da biste prenijeli datoteke na uređaj.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk è sviluppato e pubblicato da Orvex Software. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk è sviluppato e pubblicato da Tamsel Media. Tutti i diritti riservati.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Esercitazione</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni su...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Metti in coda i file selezionati</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Togli dalla coda i file selezionati</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>Used Space Size</source>
         <translation>Spazio utilizzato</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Unità PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Versione di iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Avvia il software Zune al termine del trasferimento</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>I file vengono aggiunti alla libreria del software Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>File su questo computer.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Una cartella locale non riceve trasferimenti. Avvia Ambrill da un'attività per trasferire file su un dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk は Orvex Software が開発・発行しています。無断複製・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk は Tamsel Media が開発・発行しています。無断複製・転載を禁じます。</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>選択したファイルをキューに追加</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>選択したファイルをキューから外す</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Used Space Size</source>
         <translation>使用容量</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP ドライブ</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</source>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes のバージョン:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>転送完了時に Zune ソフトウェアを起動する</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>ファイルは Zune ソフトウェアのライブラリに追加されます。</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>このコンピューター上のファイルです。</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>ローカル フォルダーには転送できません。ファイルをデバイスに転送するには、タスクから Ambrill を起動してください。</translation>
     </message>
 </context>
 <context>

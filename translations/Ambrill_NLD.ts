@@ -235,6 +235,14 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk wordt ontwikkeld en uitgegeven door Orvex Software. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk wordt ontwikkeld en uitgegeven door Tamsel Media. Alle rechten voorbehouden.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Geselecteerde bestanden in de wachtrij zetten</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Geselecteerde bestanden uit de wachtrij halen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Used Space Size</source>
         <translation>Gebruikte ruimte</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP-station</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes-versie:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Zune-software starten na afloop van de overdracht</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>De bestanden worden toegevoegd aan de bibliotheek van de Zune-software.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Bestanden op deze computer.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Naar een lokale map wordt niets overgezet. Start Ambrill vanuit een taak om bestanden naar een apparaat over te zetten.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,14 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk jest tworzony i wydawany przez Orvex Software. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk jest tworzony i wydawany przez Tamsel Media. Wszelkie prawa zastrzeżone.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Samouczek</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Dodaj zaznaczone pliki do kolejki</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Usuń zaznaczone pliki z kolejki</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Przenieś w górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Przenieś w dół</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Used Space Size</source>
         <translation>Zajęte miejsce</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Napęd PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Wersja iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Uruchom oprogramowanie Zune po zakończeniu przesyłania</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Pliki trafiają do biblioteki oprogramowania Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Pliki na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Do folderu lokalnego nic nie jest przesyłane. Uruchom Ambrill z zadania, aby przesłać pliki do urządzenia.</translation>
     </message>
 </context>
 <context>

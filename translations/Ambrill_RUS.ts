@@ -235,6 +235,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk разрабатывается и издаётся компанией Orvex Software. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk разрабатывается и издаётся компанией Tamsel Media. Все права защищены.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Поставить выбранные файлы в очередь</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Убрать выбранные файлы из очереди</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Used Space Size</source>
         <translation>Занятое место</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Диск PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Please delete some files on %s or don't transfer some files.</source>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Версия iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Запускать программу Zune по завершении передачи</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Файлы добавляются в библиотеку программы Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Файлы на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>В локальную папку ничего не передаётся. Чтобы передать файлы на устройство, запустите Ambrill из задания.</translation>
     </message>
 </context>
 <context>

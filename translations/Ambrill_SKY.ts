@@ -235,6 +235,14 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Aplikáciu Ambrosk vyvíja a vydáva spoločnosť Orvex Software. Všetky práva vyhradené.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Aplikáciu Ambrosk vyvíja a vydáva spoločnosť Tamsel Media. Všetky práva vyhradené.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Návod</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O aplikácii...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Zaradiť vybrané súbory do frontu</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Vyradiť vybrané súbory z frontu</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posunúť nahor</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posunúť nadol</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Used Space Size</source>
         <translation>Využité miesto</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>Jednotka PSP</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>Verzia iTunes:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Po dokončení prenosu spustiť softvér Zune</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Súbory sa pridajú do knižnice softvéru Zune.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Súbory v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Do miestneho priečinka sa nič neprenáša. Ak chcete preniesť súbory do zariadenia, spustite Ambrill z úlohy.</translation>
     </message>
 </context>
 <context>

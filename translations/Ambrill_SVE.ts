@@ -235,6 +235,14 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk utvecklas och ges ut av Orvex Software. Med ensamrätt.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk utvecklas och ges ut av Tamsel Media. Med ensamrätt.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Självstudier</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Lägg de markerade filerna i kön</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Ta de markerade filerna ur kön</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flytta ned</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>Used Space Size</source>
         <translation>Använt utrymme</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP-enhet</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes-version:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Starta Zune-programvaran när överföringen är klar</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Filerna läggs till i Zune-programvarans bibliotek.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Filer på den här datorn.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Till en lokal mapp överförs ingenting. Starta Ambrill från en uppgift för att överföra filer till en enhet.</translation>
     </message>
 </context>
 <context>

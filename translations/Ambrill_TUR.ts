@@ -235,6 +235,14 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Ambrosk is made and published by Orvex Software. All rights reserved.</source>
+        <translation>Ambrosk, Orvex Software tarafından geliştirilir ve yayımlanır. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Ambrosk is made and published by Tamsel Media. All rights reserved.</source>
+        <translation>Ambrosk, Tamsel Media tarafından geliştirilir ve yayımlanır. Tüm hakları saklıdır.</translation>
+    </message>
 </context>
 <context>
     <name>kovMoveItDlgClass</name>
@@ -249,6 +257,34 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Öğretici</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>Queue the selected files</source>
+        <translation>Seçili dosyaları kuyruğa ekle</translation>
+    </message>
+    <message>
+        <source>Take the selected files off the queue</source>
+        <translation>Seçili dosyaları kuyruktan çıkar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,10 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Used Space Size</source>
         <translation>Kullanılan alan</translation>
     </message>
+    <message>
+        <source>PSP drive</source>
+        <translation>PSP sürücüsü</translation>
+    </message>
 </context>
 <context>
     <name>CPspDlg</name>
@@ -366,10 +406,21 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     </message>
 </context>
 <context>
+    <name>IpodDlgClass</name>
+    <message>
+        <source>iTunes version:</source>
+        <translation>iTunes sürümü:</translation>
+    </message>
+</context>
+<context>
     <name>ZuneDlgClass</name>
     <message>
         <source>Run Zune software when transfer finished</source>
         <translation>Aktarım tamamlandığında Zune yazılımını çalıştır</translation>
+    </message>
+    <message>
+        <source>Files go to the Zune software's library.</source>
+        <translation>Dosyalar Zune yazılımının kitaplığına eklenir.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +432,17 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <message>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
+    </message>
+</context>
+<context>
+    <name>LocalDlgClass</name>
+    <message>
+        <source>Files on this computer.</source>
+        <translation>Bu bilgisayardaki dosyalar.</translation>
+    </message>
+    <message>
+        <source>A local folder takes no transfer. Start Ambrill from a task to transfer files to a device.</source>
+        <translation>Yerel bir klasöre aktarım yapılmaz. Dosyaları bir aygıta aktarmak için Ambrill'i bir görevden başlatın.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // Blocks per second and MB/s between two processes: the FIFO stream against
 // Boost.Interprocess message_queue carrying the same messages. The writer is
 // this program started again in a child process.
-//   fifo_bench [ROUNDS]                      prints the table
+//   fifo_bench [ROUNDS]                      prints the table (medians)
 //   fifo_bench fifo-only|mq-only SIZE COUNT  one run of one side, in seconds
 //   fifo_bench writer-fifo NAME SIZE COUNT   (child)
 //   fifo_bench writer-mq NAME SIZE COUNT     (child)
@@ -11,6 +11,7 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/interprocess/ipc/message_queue.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -158,6 +159,12 @@ double RunMq(const std::string& self, size_t size, uint64_t count) {
   return seconds;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,14 +193,18 @@ int main(int argc, char** argv) {
               "mq MB/s", "ratio");
   int status = 0;
   for (const auto& c : cases) {
-    // Best of the rounds for each, the two alternating so both see the same load.
-    double fifo = -1, mq = -1;
+    // The median of the rounds for each, the two alternating so that both
+    // see the same load; any failed run fails the case.
+    std::vector<double> fifoTimes, mqTimes;
+    bool failed = false;
     for (int r = 0; r < rounds; ++r) {
       double f = RunFifo(self, c.size, c.count);
       double m = RunMq(self, c.size, c.count);
-      if (f > 0 && (fifo < 0 || f < fifo)) fifo = f;
-      if (m > 0 && (mq < 0 || m < mq)) mq = m;
+      failed = failed || f <= 0 || m <= 0;
+      fifoTimes.push_back(f);
+      mqTimes.push_back(m);
     }
+    double fifo = failed ? -1 : Median(fifoTimes), mq = failed ? -1 : Median(mqTimes);
     if (fifo <= 0 || mq <= 0) {
       std::printf("%-8zu failed (fifo %.3f s, mq %.3f s)\n", c.size, fifo, mq);
       status = 1;

@@ -27,6 +27,7 @@ constexpr uint32_t kMinPayload = 8;
 BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base), lock_(lock) {
   size_t usable = size > 0xFFFFFFF8u ? 0xFFFFFFF8u : size;
   size_ = base ? static_cast<uint32_t>(usable & ~static_cast<size_t>(7)) : 0;
+  wordLimit_ = size_ >= 4 ? size_ - 3 : 0;
   maxSteps_ = size_ / (kBlockHeaderSize + kMinPayload) + 2;
 }
 
@@ -246,14 +247,6 @@ void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
   Write(h + kLower, 0);
 }
 
-bool BlockHeap::IsFreeBlock(uint32_t h) {
-  uint32_t root = RootOf(kAddressTree);
-  if (!root) return false;
-  uint32_t t = Splay(kAddressTree, root, h);
-  SetRoot(kAddressTree, t);
-  return Key(t) == h;
-}
-
 bool BlockHeap::Format() {
   CLocker locker(lock_);
   if (size_ < 2 * kHeaderSize + kMinPayload) return false;
@@ -305,7 +298,21 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
   uint32_t bs = Read(b + kSize);
   uint32_t counted;
   if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
-    RemoveSize(b);
+    if (b == t) {
+      // The splayed root itself, with no same-size list: take it out of the
+      // size tree directly instead of splaying for it again.
+      uint32_t smaller = Node(kSizeTree, Smaller(t));
+      uint32_t larger = Larger(t);
+      if (!smaller) {
+        SetRoot(kSizeTree, larger);
+      } else {
+        uint32_t x = Splay(kSizeTree, smaller, bs);  // the largest of the smaller ones
+        Write(x + kLarger, larger);
+        SetRoot(kSizeTree, x);
+      }
+    } else {
+      RemoveSize(b);
+    }
     RemoveAddress(b);
     counted = bs;  // too little left for a block of its own
   } else {
@@ -364,42 +371,68 @@ unsigned char* BlockHeap::Allocate(int32_t n) {
 bool BlockHeap::FreeUnchecked(uint32_t h) {
   CheckBlock(h);
   if (Read(h + kOwnOffset) != h) return false;  // not a block header
-  // One splay answers both questions: is h already free (freed twice), and
-  // which free block lies nearest below it.
-  uint32_t below = 0;
+  uint32_t s = Read(h + kSize);
+  // One splay answers all three questions: is h already free (freed twice),
+  // and which free blocks lie nearest below and above it. After splaying a
+  // missing key the root is one of its two neighbours; the other is the
+  // nearest node of the root's subtree on h's side.
+  uint32_t below = 0, above = 0, t = 0;
   if (uint32_t root = RootOf(kAddressTree)) {
-    uint32_t t = Splay(kAddressTree, root, h);
+    t = Splay(kAddressTree, root, h);
     SetRoot(kAddressTree, t);
     uint32_t k = Key(t);
     if (k == h) return false;
-    if (k < h) {
-      below = k;
-    } else if (uint32_t c = Node(kAddressTree, Smaller(t))) {
+    bool rootBelow = k < h;
+    (rootBelow ? below : above) = k;
+    if (uint32_t c = Node(kAddressTree, rootBelow ? Larger(t) : Smaller(t))) {
       for (uint32_t steps = 0;; ++steps) {
         if (steps > maxSteps_) throw Corrupt();
-        uint32_t n = Node(kAddressTree, Larger(c));
+        uint32_t n = Node(kAddressTree, rootBelow ? Smaller(c) : Larger(c));
         if (!n) break;
         c = n;
       }
-      below = Key(c);
+      (rootBelow ? above : below) = Key(c);
     }
   }
-  if (below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) > h) throw Corrupt();
-  uint32_t s = Read(h + kSize);
+  uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
+  uint64_t belowEnd = below ? static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) : 0;
+  // A used block overlapping a free one means the heap is damaged.
+  if (belowEnd > h || (above && next > above)) throw Corrupt();
+  bool joinsBelow = below && belowEnd == h;
+  bool joinsAbove = above && next == above;
   Write(kFreeBytes, Read(kFreeBytes) + s);
   Write(kUsedBytes, Read(kUsedBytes) - s);
-  bool joinsBelow = below && static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) == h;
-  uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
-  bool inAddressTree = false;
-  if (next + kBlockHeaderSize <= size_ && IsFreeBlock(static_cast<uint32_t>(next))) {
-    uint32_t nx = static_cast<uint32_t>(next);
+  if (!joinsBelow && !joinsAbove) {
+    // The common case of a stream: the block sits between used blocks. It
+    // goes in as the address tree's new root right beside t, as an insert
+    // would do after splaying the same key.
+    uint32_t a = h + kOwnOffset;
+    uint32_t higher = 0, lower = 0;
+    if (t) {
+      if (h < Key(t)) {
+        lower = Smaller(t);
+        higher = t;
+        Write(t + kSmaller, 0);
+      } else {
+        higher = Larger(t);
+        lower = t;
+        Write(t + kLarger, 0);
+      }
+    }
+    Write(a + kLarger, higher);
+    Write(a + kSmaller, lower);
+    SetRoot(kAddressTree, a);
+    InsertSize(h);  // sets the size-tree and list links
+    return true;
+  }
+  if (joinsAbove) {
+    uint32_t nx = above;
     RemoveSize(nx);
     if (joinsBelow) {
       RemoveAddress(nx);
     } else {
       ClearLinks(h);
       ReplaceAddress(nx, h);  // nothing free lies between h and nx
-      inAddressTree = true;
     }
     s += Read(nx + kSize) + kBlockHeaderSize;
     Write(h + kSize, s);
@@ -414,17 +447,14 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
     return true;
   }
-  if (!inAddressTree) {
-    ClearLinks(h);
-    InsertAddress(h);
-  }
-  InsertSize(h);
+  InsertSize(h);  // joined the block above only: h took its address-tree place
   return true;
 }
 
-bool BlockHeap::Free(void* payload) {
-  uint32_t offset = OffsetOf(payload);
-  if (offset < kHeaderSize + kBlockHeaderSize) return false;
+bool BlockHeap::Free(void* payload) { return FreeOffset(OffsetOf(payload)); }
+
+bool BlockHeap::FreeOffset(uint32_t offset) {
+  if (offset < kHeaderSize + kBlockHeaderSize || offset >= size_) return false;
   CLocker locker(lock_);
   try {
     return FreeUnchecked(offset - kBlockHeaderSize);

@@ -42,6 +42,8 @@ class BlockHeap {
   // Returns a payload to the heap; false (and nothing changed) for pointers
   // that are not handed-out blocks of this heap, or when the heap is damaged.
   bool Free(void* payload);
+  // The same for the payload at a buffer offset (as PayloadAt takes it).
+  bool FreeOffset(uint32_t offset);
 
   uint32_t FreeBytes() const;
   uint32_t UsedBytes() const;
@@ -69,11 +71,11 @@ class BlockHeap {
   [[noreturn]] __attribute__((noinline, cold)) static void ThrowCorrupt();
   // Every access to the buffer goes through these two: in range and aligned.
   uint32_t Read(uint32_t offset) const {
-    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    if (offset >= wordLimit_ || (offset & 3) != 0) ThrowCorrupt();
     return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
   }
   void Write(uint32_t offset, uint32_t value) {
-    if (size_ < 4 || offset > size_ - 4 || (offset & 3) != 0) ThrowCorrupt();
+    if (offset >= wordLimit_ || (offset & 3) != 0) ThrowCorrupt();
     __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
   }
   bool IsNull(uint32_t offset) const { return offset < kHeaderSize || offset >= size_; }
@@ -107,13 +109,13 @@ class BlockHeap {
   void InsertAddress(uint32_t h);
   void RemoveAddress(uint32_t h);
   void ReplaceAddress(uint32_t h, uint32_t with);
-  bool IsFreeBlock(uint32_t h);
   void ClearLinks(uint32_t h);
   unsigned char* AllocateUnchecked(uint32_t n);
   bool FreeUnchecked(uint32_t h);
 
   unsigned char* base_;
   uint32_t size_;
+  uint32_t wordLimit_;  // a 32-bit word may start below this offset (0: none)
   uint32_t maxSteps_;
   CLock* lock_;
 };

@@ -22,6 +22,9 @@ void St(T& field, T value) {
   __atomic_store_n(&field, value, __ATOMIC_RELAXED);
 }
 
+// The ring index after i (no division on the hot paths).
+inline uint32_t Next(uint32_t i, uint32_t capacity) { return i + 1 >= capacity ? 0 : i + 1; }
+
 void ClearEntry(FifoEntry& e) {
   St(e.offset, 0u);
   St(e.tag, 0u);
@@ -58,10 +61,16 @@ inline void CpuRelax() {
 
 // How long a waiter polls before it sleeps on its event: the other process
 // usually moves within microseconds, and a sleep costs two system calls and
-// a trip through the scheduler on each side.
-constexpr int kSpinRounds = 4000;
+// a trip through the scheduler on each side. Kept short (tens of
+// microseconds): when both processes share one core, polling only delays
+// the side it waits for.
+constexpr int kSpinRounds = 300;
 // Entries a waiting writer lets the reader release before it tries again.
 constexpr uint32_t kWriterBatch = 32;
+// Blocks a waiting reader lets the writer commit before it takes them, and
+// the polls without news after which it takes what is there.
+constexpr uint32_t kReaderBatch = 32;
+constexpr int kSettleRounds = 64;
 
 }  // namespace
 
@@ -223,13 +232,13 @@ bool FifoStream::LoadRing(Ring& ring) const {
 uint32_t FifoStream::UsedOf(const Ring& ring) const {
   if (ring.fill == kFifoFull) return ring.capacity;
   if (ring.fill == kFifoEmpty) return 0;
-  return (ring.write + ring.capacity - ring.read) % ring.capacity;
+  return ring.write >= ring.read ? ring.write - ring.read : ring.write + ring.capacity - ring.read;
 }
 
 void FifoStream::AdvanceWriter(Ring& ring) {
   FifoHeader* h = header();
   FifoEntry* e = entries();
-  ring.write = (ring.write + 1) % ring.capacity;
+  ring.write = Next(ring.write, ring.capacity);
   if (ring.read != ring.write) {
     ring.fill = kFifoHolding;
   } else {
@@ -265,7 +274,7 @@ void FifoStream::AdvanceWriter(Ring& ring) {
 void FifoStream::AdvanceReader(Ring& ring) {
   FifoHeader* h = header();
   FifoEntry* e = entries();
-  ring.read = (ring.read + 1) % ring.capacity;
+  ring.read = Next(ring.read, ring.capacity);
   if (ring.read != ring.write) {
     ring.fill = kFifoHolding;
   } else {
@@ -325,7 +334,12 @@ void FifoStream::CommitWriteBlock(uint32_t tag) {
   St(e.tag, tag);
   St(e.state, static_cast<uint32_t>(kEntryReady));
   AdvanceWriter(ring);
-  if (Ld(h->readerWaiting)) readEvent_.Set();
+  // The event is set after the lock is let go: a waiting reader then finds
+  // the lock free when it wakes. (It is manual-reset, so a set that comes
+  // late is never lost, at most one extra wake-up.)
+  bool wake = Ld(h->readerWaiting) != 0;
+  guard.Unlock();
+  if (wake) readEvent_.Set();
 }
 
 void FifoStream::CancelWriteBlock() {
@@ -338,9 +352,7 @@ void FifoStream::CancelWriteBlock() {
   if (!LoadRing(ring)) return;
   FifoEntry& e = entries()[ring.write];
   if (Ld(e.state) != kEntryWriting) return;
-  if (heap_) {
-    if (void* p = heap_->PayloadAt(Ld(e.offset))) heap_->Free(p);
-  }
+  if (heap_) heap_->FreeOffset(Ld(e.offset));
   St(e.offset, 0u);
   St(e.state, static_cast<uint32_t>(kEntryFree));
 }
@@ -353,7 +365,7 @@ void* FifoStream::TryAcquireReadLocked(int& index, uint32_t tag) {
   uint32_t used = UsedOf(ring);
   bool dropped = false;
   void* found = nullptr;
-  for (uint32_t k = 0, i = ring.read; k < used; ++k, i = (i + 1) % ring.capacity) {
+  for (uint32_t k = 0, i = ring.read; k < used; ++k, i = Next(i, ring.capacity)) {
     if (Ld(e[i].state) != kEntryReady || Ld(e[i].tag) != tag) continue;
     void* payload = heap_->PayloadAt(Ld(e[i].offset));
     if (!payload) {
@@ -395,12 +407,31 @@ uint64_t FifoStream::ProgressHint(bool reader) const {
 
 bool FifoStream::SpinForProgress(bool reader, uint64_t before) const {
   if (reader) {
-    // A reader goes as soon as anything was committed.
+    // A reader lets a writer that is still busy commit a batch first, so
+    // that the two do not trade the lock (and every cache line the stream
+    // touches) for each single block; it goes once a batch is there, or as
+    // soon as the writer pauses.
+    const FifoHeader* h = header();
+    uint64_t last = before;
+    int quiet = 0;
+    bool moved = false;
     for (int i = 0; i < kSpinRounds; ++i) {
       CpuRelax();
-      if (ProgressHint(true) != before) return true;
+      uint64_t now = ProgressHint(true);
+      if (now == last) {
+        if (moved && ++quiet >= kSettleRounds) return true;
+        continue;
+      }
+      last = now;
+      moved = true;
+      quiet = 0;
+      if (Ld(h->stopFlag)) return true;
+      uint32_t capacity = Ld(h->capacity), read = Ld(h->readIndex), write = Ld(h->writeIndex);
+      uint32_t fill = Ld(h->fillState);
+      if (fill == kFifoFull || capacity == 0 || capacity > kFifoMaxEntries) return true;
+      if ((write + capacity - read) % capacity >= kReaderBatch) return true;
     }
-    return false;
+    return moved;
   }
   // A writer that found no room lets the reader free a batch first, so that
   // the two do not trade the lock for every single block.
@@ -505,9 +536,7 @@ void FifoStream::ReleaseReadBlock(int index) {
   uint32_t state = Ld(entry.state);
   if (state != kEntryReading && state != kEntryReady) return;
   St(entry.state, static_cast<uint32_t>(kEntryReleased));
-  if (heap_) {
-    if (void* p = heap_->PayloadAt(Ld(entry.offset))) heap_->Free(p);
-  }
+  if (heap_) heap_->FreeOffset(Ld(entry.offset));  // checks the offset itself
   St(entry.offset, 0u);
   // The read index passes only a contiguous run of released entries.
   for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
@@ -515,7 +544,9 @@ void FifoStream::ReleaseReadBlock(int index) {
     ClearEntry(e[ring.read]);
     AdvanceReader(ring);
   }
-  if (Ld(h->writerWaiting)) writeEvent_.Set();
+  bool wake = Ld(h->writerWaiting) != 0;
+  guard.Unlock();
+  if (wake) writeEvent_.Set();
 }
 
 void FifoStream::RequeueReadBlock(int index, uint32_t tag) {
@@ -540,9 +571,7 @@ void FifoStream::Reset() {
   for (uint32_t i = 0; i < capacity; ++i) {
     uint32_t offset = Ld(e[i].offset);
     if (offset < BlockHeap::kHeaderSize) continue;
-    if (heap_) {
-      if (void* p = heap_->PayloadAt(offset)) heap_->Free(p);
-    }
+    if (heap_) heap_->FreeOffset(offset);
     St(e[i].offset, 0u);
   }
   readEvent_.Reset();

@@ -376,6 +376,25 @@ TEST_F(TransferRun, NameOnlyWriteTypeCreatesNoContentAndNeverReads) {
   EXPECT_TRUE(env_.progress.calls.empty());
 }
 
+TEST_F(TransferRun, StopDuringANameOnlyRunDoesNotCancelTheNextRun) {
+  DeviceProfile profile = target_->profile();
+  profile.writeType = "COPYWITHFILENAME";
+  target_->setProfile(profile);
+  addFile("a.mp4", "content");
+  env_.status.onText = [this](const std::string& text) {
+    if (text != "_vesk_") model_.requestCancel();
+  };
+  ASSERT_TRUE(model_.run());
+  EXPECT_FALSE(model_.cancelRequested());
+
+  env_.status.onText = nullptr;
+  profile.writeType = "COPYWITHFILECONTENT";
+  target_->setProfile(profile);
+  addFile("b.mp4", "bytes");
+  ASSERT_TRUE(model_.run());
+  EXPECT_TRUE(entry("b.mp4").resultOk) << entry("b.mp4").resultText;
+}
+
 TEST_F(TransferRun, LongPathsAreCopied) {
   std::string deep = dst_;
   for (int i = 0; i < 14; ++i) deep += std::string(200, 'd') + "/";

@@ -201,6 +201,29 @@ TEST(BlockHeap, RandomWorkKeepsBlocksApartAndTheBooksBalanced) {
   EXPECT_TRUE(g.GuardsIntact());
 }
 
+TEST(BlockHeap, FreeRefusesABlockGrownOverAFreeNeighbour) {
+  GuardedHeap g(16384);
+  ASSERT_TRUE(g.heap().Format());
+  auto* a = g.heap().Allocate(64);
+  auto* b = g.heap().Allocate(64);
+  auto* c = g.heap().Allocate(64);
+  ASSERT_TRUE(a && b && c);
+  ASSERT_TRUE(g.heap().Free(b));
+  uint32_t freeBefore = g.heap().FreeBytes();
+  // a's size now reaches into the free block b: freeing it would make two
+  // free blocks overlap and hand the same bytes out twice later.
+  uint32_t ha = g.heap().OffsetOf(a) - 32;
+  g.Put(ha, g.Get(ha) + 16);
+  EXPECT_FALSE(g.heap().Free(a));
+  EXPECT_EQ(g.heap().FreeBytes(), freeBefore);
+  g.Put(ha, g.Get(ha) - 16);
+  EXPECT_TRUE(g.heap().Check());
+  EXPECT_TRUE(g.heap().Free(a));
+  EXPECT_TRUE(g.heap().Free(c));
+  EXPECT_TRUE(g.heap().Check());
+  EXPECT_EQ(g.heap().UsedBytes(), 0u);
+}
+
 // Damage done to a heap holding a few used and free blocks.
 struct Damage {
   const char* what;

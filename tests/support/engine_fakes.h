@@ -22,7 +22,10 @@ namespace testsupport {
 
 class RecordingStatusBar : public vesk::StatusBar {
  public:
-  void setText(const std::string& text) override { texts.push_back(text); }
+  void setText(const std::string& text) override {
+    texts.push_back(text);
+    if (onText) onText(text);
+  }
   void setCode(int code) override { codes.push_back(code); }
   int count(const std::string& text) const {
     int n = 0;
@@ -31,6 +34,7 @@ class RecordingStatusBar : public vesk::StatusBar {
   }
   std::vector<std::string> texts;
   std::vector<int> codes;
+  std::function<void(const std::string&)> onText;  // called after recording
 };
 
 // Records every call as a short text ("range 0 2", "value 1", "position 0",

@@ -239,6 +239,9 @@ bool DeviceModel::run() {
     platform::Trace("transfer run stopped by an error");
     ok = false;
   }
+  // A stop request belongs to the run it was made in: one that no chunk loop
+  // saw (a name-only target) must not cancel the next run's first file.
+  cancel_ = false;
   statusChannel().setText(vesk::kEventRunEnded);
   return ok;
 }

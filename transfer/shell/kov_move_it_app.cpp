@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "transfer/documents/app_context.h"
+#include "transfer/settings/window_actions.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/workbench/context_link.h"
@@ -65,6 +66,7 @@ int CkovMoveItApp::run() {
   auto* dialog = new CkovMoveItDlg();
   QKovMainWidget* frame = dialog->Frame();
   dialog->Initialise();
+  settingsui::AttachToMainDialog(dialog);
   if (std::getenv("AMBRILL_EXIT_WHEN_SHOWN") != nullptr) {
     QTimer::singleShot(0, dialog, [dialog] {
       std::fprintf(stderr, "window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));

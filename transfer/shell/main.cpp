@@ -4,6 +4,7 @@
 #include <QResource>
 
 #include "platform/paths.h"
+#include "transfer/settings/language_table.h"
 #include "transfer/shell/geometry_report.h"
 #include "transfer/shell/kov_move_it_app.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (!folder.endsWith('/')) folder += '/';
   QResource::registerResource(folder + "Ambrel.rcc");  // a missing bundle only loses the images
   theApp.SetCommandLine(platform::RawCommandLine(argc, argv));
+  CkovMoveItApp::SetTranslationLoader([](int) { loadTranslation(); });
   theApp.run();
   return 0;
 }

@@ -791,10 +791,13 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
   if (m_helpMenu == nullptr) {
     m_helpMenu = new QMenu(this);
     m_helpMenu->setObjectName("m_helpMenu");
-    const auto menuText = [](const char* text) { return QCoreApplication::translate("CkovMoveItDlg", text); };
-    connect(m_helpMenu->addAction(menuText("Tutorial")), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
-    connect(m_helpMenu->addAction(menuText("About...")), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
+    connect(m_helpMenu->addAction(QString()), &QAction::triggered, this, &CkovMoveItDlg::OnShutdownOrNot);
+    connect(m_helpMenu->addAction(QString()), &QAction::triggered, this, &CkovMoveItDlg::OnOpenAboutDlg);
   }
+  // In the current language, also after a switch in the settings dialog.
+  const QList<QAction*> actions = m_helpMenu->actions();
+  actions.at(0)->setText(QCoreApplication::translate("CkovMoveItDlg", "Tutorial"));
+  actions.at(1)->setText(QCoreApplication::translate("CkovMoveItDlg", "About..."));
   m_frame->PopupMenu(m_helpMenu);
 }
 
