@@ -112,7 +112,8 @@ def send_mode(app_dir, rounds, rng):
             seen_temporaries = check_after_kill(world, sums, targets,
                                                 f"round {round_number + 1} at {delay:.2f}s: {outcome}")
         # A run to the end completes what is left.
-        args = [send] if os.path.exists(world.state_file) else [send, task]
+        pending = os.path.exists(world.state_file) and state_items(world.state_file)
+        args = [send] if pending else [send, task]
         result = subprocess.run(args, env=world.env, capture_output=True, text=True)
         if result.returncode != 0:
             fail(f"the completing run exited with {result.returncode}:\n{result.stdout}\n{result.stderr}")
