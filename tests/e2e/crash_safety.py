@@ -12,6 +12,7 @@ E2E_SEED fixes the random delays. The ambrill mode needs Xvfb and xdotool
 
 import os
 import random
+import shutil
 import subprocess
 import sys
 import time
@@ -87,11 +88,20 @@ def send_mode(app_dir, rounds, rng):
         send = world.program("ambrill-send")
         # One clean timing run in a twin world gives the span to aim the kills at.
         twin, twin_sums, twin_task, twin_targets = make_world(app_dir, "psp")
-        start = time.time()
-        timing = subprocess.run([twin.program("ambrill-send"), twin_task], env=twin.env, capture_output=True, text=True)
-        if timing.returncode != 0:
-            fail(f"the timing run exited with {timing.returncode}:\n{timing.stdout}\n{timing.stderr}")
-        span = time.time() - start
+        # Twice: the second run, with the sources cached, is what the kill
+        # rounds see.
+        for _ in range(2):
+            for folder in twin_targets:
+                shutil.rmtree(folder, ignore_errors=True)
+                os.makedirs(folder)
+            if os.path.exists(twin.state_file):
+                os.remove(twin.state_file)
+            start = time.time()
+            timing = subprocess.run([twin.program("ambrill-send"), twin_task], env=twin.env, capture_output=True,
+                                    text=True)
+            span = time.time() - start
+            if timing.returncode != 0:
+                fail(f"the timing run exited with {timing.returncode}:\n{timing.stdout}\n{timing.stderr}")
         complete_check(twin, twin_sums, twin_targets)
         twin.cleanup()
         print(f"a whole run takes {span:.2f}s; killing at random points of it", flush=True)
@@ -103,7 +113,7 @@ def send_mode(app_dir, rounds, rng):
             args = [send] if pending else [send, task]
             # The last kill lands in the middle, so the completing run below
             # has files left to send.
-            delay = span * 0.5 if round_number == rounds else rng.uniform(0.02, span * 0.95)
+            delay = span * 0.4 if round_number == rounds else rng.uniform(0.02, span * 0.95)
             process = subprocess.Popen(args, env=world.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(delay)
             outcome = "killed" if process.poll() is None else f"ended by itself ({process.returncode})"
@@ -111,12 +121,16 @@ def send_mode(app_dir, rounds, rng):
             process.wait()
             seen_temporaries = check_after_kill(world, sums, targets,
                                                 f"round {round_number + 1} at {delay:.2f}s: {outcome}")
-        # A run to the end completes what is left.
-        pending = os.path.exists(world.state_file) and state_items(world.state_file)
-        args = [send] if pending else [send, task]
-        result = subprocess.run(args, env=world.env, capture_output=True, text=True)
-        if result.returncode != 0:
-            fail(f"the completing run exited with {result.returncode}:\n{result.stdout}\n{result.stderr}")
+        # A run to the end completes what is left (when the last round was
+        # not killed, nothing is left).
+        pending = state_items(world.state_file) if os.path.exists(world.state_file) else [task]
+        if pending:
+            args = [send] if os.path.exists(world.state_file) else [send, task]
+            result = subprocess.run(args, env=world.env, capture_output=True, text=True)
+            if result.returncode != 0:
+                fail(f"the completing run exited with {result.returncode}:\n{result.stdout}\n{result.stderr}")
+        else:
+            print("  the last round ended by itself: nothing was left to send")
         left = check_after_kill(world, sums, targets, "after the completing run")
         complete_check(world, sums, targets)
         report_temporaries(seen_temporaries, left)
