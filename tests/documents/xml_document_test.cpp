@@ -247,3 +247,19 @@ TEST(XmlParse, LargeDocumentIndexesEveryElement) {
 }
 
 }  // namespace
+
+TEST(XmlEdit, ADamagedStartTagIsNotEdited) {
+  // The lenient parser accepts this tag; its attribute area is not well formed,
+  // so an edit could not know where values end.
+  const std::string text = "<r a\" x='1>\"/>";
+  CXmlDocument doc;
+  ASSERT_TRUE(doc.setDocument(text));
+  ASSERT_TRUE(doc.findElement());
+  EXPECT_FALSE(doc.setAttribute("x", "2"));
+  EXPECT_EQ(doc.document(), text);
+  CXmlDocument clean;
+  ASSERT_TRUE(clean.setDocument("<r a=\"1\" b='2' c />"));
+  ASSERT_TRUE(clean.findElement());
+  EXPECT_TRUE(clean.setAttribute("b", "3"));
+  EXPECT_EQ(clean.getAttribute("b"), "3");
+}

@@ -720,8 +720,38 @@ void CXmlDocument::splice(size_t offset, size_t removed, const std::string& repl
   }
 }
 
+bool CXmlDocument::startTagIsClean(uint32_t i) const {
+  if (i == 0 || i >= used_) return false;
+  size_t nameOff, tagNameLen;
+  tagNameSpan(i, nameOff, tagNameLen);
+  const ElemPos& r = pos(i);
+  const char* p = text_.data();
+  size_t end = std::min<size_t>(size_t(r.start) + r.startTagLen, text_.size());
+  if (end > r.start && p[end - 1] == '>') --end;
+  if (end > r.start && p[end - 1] == '/') --end;
+  size_t j = nameOff + tagNameLen;
+  while (j < end) {
+    if (!IsSpace(p[j])) return false;  // attributes are separated by blanks
+    while (j < end && IsSpace(p[j])) ++j;
+    if (j >= end) break;
+    if (!IsNameStart(static_cast<unsigned char>(p[j]))) return false;
+    while (j < end && IsNameChar(static_cast<unsigned char>(p[j]))) ++j;
+    size_t k = j;
+    while (k < end && IsSpace(p[k])) ++k;
+    if (k >= end || p[k] != '=') continue;  // a name without a value
+    ++k;
+    while (k < end && IsSpace(p[k])) ++k;
+    if (k >= end || (p[k] != '"' && p[k] != '\'')) return false;
+    const void* close = std::memchr(p + k + 1, p[k], end - k - 1);
+    if (!close) return false;
+    j = size_t(static_cast<const char*>(close) - p) + 1;
+  }
+  return true;
+}
+
 bool CXmlDocument::setAttribute(const std::string& name, const std::string& value) {
   if (!pos_ || !IsName(name)) return false;  // a bad name would break the document
+  if (!startTagIsClean(pos_)) return false;  // editing a damaged tag could break it further
   std::string escapedCopy;
   const std::string& escaped = NeedsEscape(value, true) ? (escapedCopy = escapeText(value, true)) : value;
   AttrSpan a;

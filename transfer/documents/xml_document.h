@@ -114,6 +114,9 @@ class CXmlDocument {
     bool quoted = false;
   };
   // By name, or the index-th when name is null; with all, collects every one.
+  // Whether the start tag of element i holds only well-formed attributes
+  // (names, and quoted values that close); only such a tag is edited.
+  bool startTagIsClean(uint32_t i) const;
   bool findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
                      std::vector<AttrSpan>* all = nullptr) const;
 
