@@ -2,7 +2,6 @@
 // /dev/disk (all below the system root prefix).
 #include "platform/drives.h"
 
-#include <dirent.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <sstream>
 
 #include "platform/drives_internal.h"
+#include "platform/files.h"
 #include "platform/sysroot.h"
 
 namespace platform {
@@ -40,13 +40,7 @@ std::string Trimmed(const std::string& text) {
 
 std::vector<std::string> DirectoryNames(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
+  FolderEntryNames(folder, names);
   return names;
 }
 

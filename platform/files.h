@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +41,10 @@ uint64_t FileSize(const std::string& path);
 // On failure the old file is untouched and the temporary removed. A new file
 // is private to the user (0600); a replaced file keeps its permissions.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
+
+// The names in a folder without "." and "..", sorted; false when the folder
+// cannot be opened (names is then empty).
+bool FolderEntryNames(const std::string& folder, std::vector<std::string>& names);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& data);

@@ -1,6 +1,5 @@
 #include "platform/gpu_facts.h"
 
-#include <dirent.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -49,14 +48,7 @@ std::tuple<unsigned long, unsigned long, unsigned long, unsigned long> AddressKe
 
 std::vector<std::string> ListFolder(const std::string& path, bool& ok) {
   std::vector<std::string> names;
-  DIR* dir = opendir(path.c_str());
-  ok = dir != nullptr;
-  if (!dir) return names;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
+  ok = FolderEntryNames(path, names);
   return names;
 }
 

@@ -1,6 +1,5 @@
 #include "transfer/engine/folder_listing.h"
 
-#include <dirent.h>
 
 #include <algorithm>
 
@@ -17,17 +16,10 @@ void listFolder(const std::string& folder, std::vector<std::string>& out) {
     out.push_back(path);
     return;
   }
-  DIR* dir = ::opendir(opened.c_str());
-  if (!dir) return;
+  // Names come sorted: the directory order of Linux file systems is
+  // arbitrary, and listings (and the renames made against them) must repeat.
   std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  // The directory order of Linux file systems is arbitrary; names are sorted
-  // so that listings, and the renames made against them, are repeatable.
-  std::sort(names.begin(), names.end());
+  if (!platform::FolderEntryNames(opened, names)) return;
   out.reserve(out.size() + names.size());
   for (const std::string& name : names) out.push_back(path + "/" + name);
 }

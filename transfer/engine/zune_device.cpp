@@ -1,6 +1,5 @@
 #include "transfer/engine/zune_device.h"
 
-#include <dirent.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/trace.h"
 #include "transfer/engine/device_kind.h"
@@ -175,15 +175,8 @@ void Zune_Device::defaultOutputFolders(std::vector<std::string>& folders) {
 void Zune_Device::appendVideoFiles(const std::string& folder, std::vector<std::string>& out) {
   std::string path = folder;
   if (path.size() > 1 && path.back() == '/') path.pop_back();
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return;
   std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
+  if (!platform::FolderEntryNames(path, names)) return;
   for (const std::string& name : names) {
     std::string full = path + "/" + name;
     struct stat info {};
