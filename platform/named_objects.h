@@ -24,6 +24,9 @@ std::string SharedObjectName(const std::string& name);
 // sysconf(_SC_PAGESIZE).
 size_t SystemPageSize();
 
+// Processors online (sysconf(_SC_NPROCESSORS_ONLN)), at least 1.
+unsigned ProcessorCount();
+
 // Keeps the pages in memory where allowed (VirtualLock); the result is ignored.
 void LockPages(void* address, size_t size);
 

@@ -56,28 +56,13 @@ void MarkReady(uint32_t* state) {
   reinterpret_cast<std::atomic<uint32_t>*>(state)->store(kReady, std::memory_order_release);
 }
 
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-// Locks a robust mutex; a dead holder's mutex is made consistent. Holders
-// keep it for a short moment only, so a few polite retries come before
-// sleeping in the kernel.
+// Locks a robust mutex; a dead holder's mutex is made consistent. No
+// spinning before the kernel wait: with two processes trading a lock many
+// times a second, polling keeps both cores fighting over its cache line,
+// while a short sleep lets the holder run on alone for a while (measured
+// with the FIFO stream benchmark: spinning was up to three times slower).
 bool LockRobust(pthread_mutex_t* mutex, int* recovered) {
-  int rc = pthread_mutex_trylock(mutex);
-  for (int spin = 0; spin < 400 && rc == EBUSY; ++spin) {
-    CpuRelax();
-#ifdef __GLIBC__
-    // Watch the lock word (the owner's thread id, 0 when free) and try
-    // again only when it looks free, so that the holder's cache line is not
-    // pulled away from it on every round.
-    if (__atomic_load_n(&mutex->__data.__lock, __ATOMIC_RELAXED) != 0) continue;
-#endif
-    rc = pthread_mutex_trylock(mutex);
-  }
-  if (rc == EBUSY) rc = pthread_mutex_lock(mutex);
+  int rc = pthread_mutex_lock(mutex);
   if (rc == EOWNERDEAD) {
     pthread_mutex_consistent(mutex);
     if (recovered) ++*recovered;
@@ -113,6 +98,11 @@ std::string SharedObjectName(const std::string& name) {
 size_t SystemPageSize() {
   long size = sysconf(_SC_PAGESIZE);
   return size > 0 ? static_cast<size_t>(size) : 4096;
+}
+
+unsigned ProcessorCount() {
+  long count = sysconf(_SC_NPROCESSORS_ONLN);
+  return count > 0 ? static_cast<unsigned>(count) : 1;
 }
 
 void LockPages(void* address, size_t size) {
@@ -299,22 +289,29 @@ void NamedEvent::Set() {
   // Setting a set event changes nothing: skip the mutex and the wake-up.
   if (__atomic_load_n(&s->signalled, __ATOMIC_ACQUIRE) != 0) return;
   if (!LockRobust(&s->mutex, nullptr)) return;
-  __atomic_store_n(&s->signalled, 1u, __ATOMIC_RELAXED);
-  pthread_cond_broadcast(&s->cond);
+  __atomic_store_n(&s->signalled, 1u, __ATOMIC_RELEASE);
   pthread_mutex_unlock(&s->mutex);
+  // Woken after the mutex is let go, so that a waiter does not wake only to
+  // block on it. A waiter that saw the flag clear is already waiting: it
+  // looked at the flag and began its wait under the mutex.
+  pthread_cond_broadcast(&s->cond);
 }
 
 void NamedEvent::Reset() {
   if (!isOpen()) return;
   Shared* s = shared();
+  // Resetting a clear event changes nothing.
+  if (__atomic_load_n(&s->signalled, __ATOMIC_ACQUIRE) == 0) return;
   if (!LockRobust(&s->mutex, nullptr)) return;
-  __atomic_store_n(&s->signalled, 0u, __ATOMIC_RELAXED);
+  __atomic_store_n(&s->signalled, 0u, __ATOMIC_RELEASE);
   pthread_mutex_unlock(&s->mutex);
 }
 
 bool NamedEvent::Wait(uint32_t timeoutMs) {
   if (!isOpen()) return false;
   Shared* s = shared();
+  // A set event answers at once.
+  if (__atomic_load_n(&s->signalled, __ATOMIC_ACQUIRE) != 0) return true;
   timespec deadline{};
   clock_gettime(CLOCK_MONOTONIC, &deadline);
   deadline.tv_sec += static_cast<time_t>(timeoutMs / 1000);

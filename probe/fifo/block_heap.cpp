@@ -33,6 +33,15 @@ BlockHeap::BlockHeap(unsigned char* base, size_t size, CLock* lock) : base_(base
 
 void BlockHeap::ThrowCorrupt() { throw Corrupt(); }
 
+uint32_t BlockHeap::Outermost(Tree tree, uint32_t node, bool larger) const {
+  for (uint32_t steps = 0;; ++steps) {
+    if (steps > maxSteps_) throw Corrupt();
+    uint32_t next = Node(tree, larger ? Larger(node) : Smaller(node));
+    if (!next) return node;
+    node = next;
+  }
+}
+
 void BlockHeap::SetRoot(Tree tree, uint32_t node) { Write(tree == kSizeTree ? kSizeRoot : kAddressRoot, node); }
 
 // Top-down splay: brings the node with the key, or the last node on its
@@ -247,6 +256,25 @@ void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
   Write(h + kLower, 0);
 }
 
+// Raises a free block's size without taking it out of the size tree, where
+// that keeps the tree in order: the block is its size's tree member with no
+// same-size list, and every larger size in the tree stays larger. A stream
+// frees its blocks in order, each joining the one freed before it, so this
+// is the usual case: one splay instead of three.
+bool BlockHeap::GrowInPlace(uint32_t h, uint32_t newSize) {
+  if (!IsNull(Read(h + kPrevious)) || !IsNull(Read(h + kNext))) return false;
+  uint32_t root = RootOf(kSizeTree);
+  if (!root) throw Corrupt();
+  uint32_t t = Splay(kSizeTree, root, Read(h + kSize));
+  SetRoot(kSizeTree, t);
+  if (t != h) throw Corrupt();  // a free block outside every list is the tree member
+  if (uint32_t c = Node(kSizeTree, Larger(t))) {
+    if (Key(Outermost(kSizeTree, c, false)) <= newSize) return false;
+  }
+  Write(h + kSize, newSize);
+  return true;
+}
+
 bool BlockHeap::Format() {
   CLocker locker(lock_);
   if (size_ < 2 * kHeaderSize + kMinPayload) return false;
@@ -280,12 +308,7 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     // t is the largest block below r: take the smallest above it.
     found = Node(kSizeTree, Larger(t));
     if (!found) return nullptr;
-    for (uint32_t steps = 0;; ++steps) {
-      if (steps > maxSteps_) throw Corrupt();
-      uint32_t c = Node(kSizeTree, Smaller(found));
-      if (!c) break;
-      found = c;
-    }
+    found = Outermost(kSizeTree, found, false);
   }
   // A same-size list member comes off without touching the tree.
   uint32_t b = found;
@@ -323,15 +346,7 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     uint32_t restSize = bs - r - kBlockHeaderSize;
     bool inPlace = b == t && IsNull(Read(b + kNext)) && IsNull(Read(b + kPrevious));
     if (inPlace) {
-      if (uint32_t c = Node(kSizeTree, Smaller(b))) {
-        for (uint32_t steps = 0;; ++steps) {
-          if (steps > maxSteps_) throw Corrupt();
-          uint32_t n = Node(kSizeTree, Larger(c));
-          if (!n) break;
-          c = n;
-        }
-        inPlace = Key(c) < restSize;
-      }
+      if (uint32_t c = Node(kSizeTree, Smaller(b))) inPlace = Key(Outermost(kSizeTree, c, true)) < restSize;
     }
     uint32_t larger = Larger(b), smaller = Smaller(b);
     if (!inPlace) RemoveSize(b);
@@ -372,6 +387,7 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
   CheckBlock(h);
   if (Read(h + kOwnOffset) != h) return false;  // not a block header
   uint32_t s = Read(h + kSize);
+  if (FreeBehindAddressRoot(h, s)) return true;
   // One splay answers all three questions: is h already free (freed twice),
   // and which free blocks lie nearest below and above it. After splaying a
   // missing key the root is one of its two neighbours; the other is the
@@ -384,15 +400,8 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
     if (k == h) return false;
     bool rootBelow = k < h;
     (rootBelow ? below : above) = k;
-    if (uint32_t c = Node(kAddressTree, rootBelow ? Larger(t) : Smaller(t))) {
-      for (uint32_t steps = 0;; ++steps) {
-        if (steps > maxSteps_) throw Corrupt();
-        uint32_t n = Node(kAddressTree, rootBelow ? Smaller(c) : Larger(c));
-        if (!n) break;
-        c = n;
-      }
-      (rootBelow ? above : below) = Key(c);
-    }
+    if (uint32_t c = Node(kAddressTree, rootBelow ? Larger(t) : Smaller(t)))
+      (rootBelow ? above : below) = Key(Outermost(kAddressTree, c, !rootBelow));
   }
   uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
   uint64_t belowEnd = below ? static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) : 0;
@@ -440,14 +449,46 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
   }
   if (joinsBelow) {
-    RemoveSize(below);
-    Write(below + kSize, Read(below + kSize) + s + kBlockHeaderSize);
-    InsertSize(below);
+    uint32_t grown = Read(below + kSize) + s + kBlockHeaderSize;
+    if (!GrowInPlace(below, grown)) {
+      RemoveSize(below);
+      Write(below + kSize, grown);
+      InsertSize(below);
+    }
     Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
     return true;
   }
   InsertSize(h);  // joined the block above only: h took its address-tree place
+  return true;
+}
+
+// The usual free of a stream: the block right behind the address tree's
+// root, which is the free block its predecessor joined a moment ago. It
+// joins that block too, found without a splay. (In a whole heap a free
+// block never has a free neighbour, so h cannot already be free here.)
+// False, with nothing changed, when the case does not apply.
+bool BlockHeap::FreeBehindAddressRoot(uint32_t h, uint32_t s) {
+  uint32_t root = RootOf(kAddressTree);
+  if (!root) return false;
+  uint32_t below = Key(root);
+  if (below >= h) return false;
+  uint64_t belowEnd = static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize);
+  if (belowEnd != h) return false;
+  // The nearest free block above: the smallest address beyond the root.
+  if (uint32_t c = Node(kAddressTree, Larger(root))) {
+    uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
+    // joins it too, or overlaps it: the full path decides
+    if (next >= Key(Outermost(kAddressTree, c, false))) return false;
+  }
+  uint32_t grown = Read(below + kSize) + s + kBlockHeaderSize;
+  if (!GrowInPlace(below, grown)) {
+    RemoveSize(below);
+    Write(below + kSize, grown);
+    InsertSize(below);
+  }
+  Write(kFreeBytes, Read(kFreeBytes) + s + kBlockHeaderSize);
+  Write(kUsedBytes, Read(kUsedBytes) - s - kBlockHeaderSize);
   return true;
 }
 

@@ -103,6 +103,8 @@ class BlockHeap {
   uint32_t Splay(Tree tree, uint32_t root, uint32_t key);
   uint32_t RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? 0 : 4)); }
   void SetRoot(Tree tree, uint32_t node);
+  // The node at the end of the chain of larger (or smaller) children.
+  uint32_t Outermost(Tree tree, uint32_t node, bool larger) const;
 
   void InsertSize(uint32_t h);
   void RemoveSize(uint32_t h);
@@ -110,6 +112,8 @@ class BlockHeap {
   void RemoveAddress(uint32_t h);
   void ReplaceAddress(uint32_t h, uint32_t with);
   void ClearLinks(uint32_t h);
+  bool GrowInPlace(uint32_t h, uint32_t newSize);
+  bool FreeBehindAddressRoot(uint32_t h, uint32_t s);
   unsigned char* AllocateUnchecked(uint32_t n);
   bool FreeUnchecked(uint32_t h);
 

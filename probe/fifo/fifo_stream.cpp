@@ -59,18 +59,22 @@ inline void CpuRelax() {
 #endif
 }
 
-// How long a waiter polls before it sleeps on its event: the other process
-// usually moves within microseconds, and a sleep costs two system calls and
-// a trip through the scheduler on each side. Kept short (tens of
-// microseconds): when both processes share one core, polling only delays
-// the side it waits for.
-constexpr int kSpinRounds = 300;
-// Entries a waiting writer lets the reader release before it tries again.
-constexpr uint32_t kWriterBatch = 32;
-// Blocks a waiting reader lets the writer commit before it takes them, and
-// the polls without news after which it takes what is there.
-constexpr uint32_t kReaderBatch = 32;
-constexpr int kSettleRounds = 64;
+// Before a side sleeps on its event it lets a busy other side run on alone
+// for a while, looking at the header without the lock now and then. Two
+// processes that trade the lock (and the table's cache lines) for every
+// block move far fewer blocks than one that fills or drains a long run
+// while the other keeps out of its way. The look comes every few
+// microseconds, so that it seldom pulls a line from the working side.
+constexpr auto kLookEvery = std::chrono::microseconds(2);
+// The reader waits for this many ready entries (or a full ring, or a writer
+// that has to wait itself); the writer waits until no more than this many
+// entries and an eighth of the buffer are in use (or the reader runs dry).
+constexpr uint32_t kReaderBatch = 4096;
+constexpr uint32_t kWriterResume = 64;
+// The other side counts as paused after this long without progress, and no
+// side keeps out of the way longer than the batch limit.
+constexpr auto kQuiet = std::chrono::microseconds(20);
+constexpr auto kBatchLimit = std::chrono::microseconds(1000);
 
 }  // namespace
 
@@ -396,60 +400,41 @@ void* FifoStream::TryAcquireReadBlock(int& index, uint32_t tag) {
   return TryAcquireReadLocked(index, tag);
 }
 
-uint64_t FifoStream::ProgressHint(bool reader) const {
-  // Read without the lock: only a hint that the other side moved.
+bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point deadline) const {
+  // Only worth it when the other side has a processor of its own: polling
+  // on a shared one would only delay the side it waits for.
+  static const bool multiCore = platform::ProcessorCount() > 1;
+  if (!multiCore || !table_ || !heap_) return false;
   const FifoHeader* h = header();
-  if (reader) return (static_cast<uint64_t>(Ld(h->writeIndex)) << 32) ^ (Ld(h->fillState) << 16) ^ Ld(h->capacity) ^
-                     (static_cast<uint64_t>(Ld(h->stopFlag)) << 24);
-  uint64_t used = heap_ ? heap_->UsedBytes() : 0;
-  return (static_cast<uint64_t>(Ld(h->readIndex)) << 32) | used;
-}
-
-bool FifoStream::SpinForProgress(bool reader, uint64_t before) const {
-  if (reader) {
-    // A reader lets a writer that is still busy commit a batch first, so
-    // that the two do not trade the lock (and every cache line the stream
-    // touches) for each single block; it goes once a batch is there, or as
-    // soon as the writer pauses.
-    const FifoHeader* h = header();
-    uint64_t last = before;
-    int quiet = 0;
-    bool moved = false;
-    for (int i = 0; i < kSpinRounds; ++i) {
-      CpuRelax();
-      uint64_t now = ProgressHint(true);
-      if (now == last) {
-        if (moved && ++quiet >= kSettleRounds) return true;
-        continue;
-      }
-      last = now;
-      moved = true;
-      quiet = 0;
-      if (Ld(h->stopFlag)) return true;
-      uint32_t capacity = Ld(h->capacity), read = Ld(h->readIndex), write = Ld(h->writeIndex);
-      uint32_t fill = Ld(h->fillState);
-      if (fill == kFifoFull || capacity == 0 || capacity > kFifoMaxEntries) return true;
-      if ((write + capacity - read) % capacity >= kReaderBatch) return true;
-    }
-    return moved;
-  }
-  // A writer that found no room lets the reader free a batch first, so that
-  // the two do not trade the lock for every single block.
-  const uint32_t readBefore = static_cast<uint32_t>(before >> 32);
-  const uint32_t usedBefore = static_cast<uint32_t>(before);
-  for (int i = 0; i < kSpinRounds; ++i) {
-    CpuRelax();
-    const FifoHeader* h = header();
+  const auto start = Clock::now();
+  auto lastMove = start;
+  uint64_t last = ~0ull;
+  bool moved = false;
+  auto now = start;
+  for (bool first = true;; first = false) {
+    for (const auto lookAt = now + kLookEvery; (now = Clock::now()) < lookAt;)
+      for (int i = 0; i < 8; ++i) CpuRelax();
     if (Ld(h->stopFlag)) return true;
-    uint64_t now = ProgressHint(false);
-    uint32_t read = static_cast<uint32_t>(now >> 32), used = static_cast<uint32_t>(now);
-    if (read == readBefore && used >= usedBefore) continue;
-    uint32_t capacity = Ld(h->capacity);
-    uint32_t advanced = capacity ? (read + capacity - readBefore) % capacity : 1;
-    if (advanced >= kWriterBatch || read < readBefore || used <= usedBefore - usedBefore / 8) return true;
-    if (Ld(h->fillState) == kFifoEmpty) return true;
+    uint32_t capacity = Ld(h->capacity), read = Ld(h->readIndex), write = Ld(h->writeIndex);
+    uint32_t fill = Ld(h->fillState);
+    if (capacity == 0 || capacity > kFifoMaxEntries || read >= capacity || write >= capacity) return false;
+    uint32_t used = fill == kFifoFull ? capacity : fill == kFifoEmpty ? 0 : (write + capacity - read) % capacity;
+    uint64_t progress = reader ? write : (static_cast<uint64_t>(read) << 32) | heap_->UsedBytes();
+    if (!first && progress != last) {
+      moved = true;
+      lastMove = now;
+    }
+    last = progress;
+    if (reader) {
+      if (fill == kFifoFull || Ld(h->writerWaiting) || used >= kReaderBatch) return true;
+    } else {
+      if (fill == kFifoEmpty) return true;
+      if (used <= kWriterResume && heap_->UsedBytes() <= heap_->Size() / 8) return true;
+    }
+    // A paused other side: take what is there, or sleep if nothing came.
+    if (now - lastMove >= kQuiet) return moved;
+    if (now - start >= kBatchLimit || (!infinite && now >= deadline)) return true;
   }
-  return ProgressHint(false) != before;
 }
 
 bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
@@ -467,6 +452,7 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
   if (void* p = TryAcquireReadBlock(index, tag)) return p;
   const bool infinite = timeoutMs == platform::kInfiniteWait;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
+  bool mayLetRun = true;
   for (;;) {
     {
       // Try and announce the wait under one hold of the lock, so that a
@@ -474,10 +460,11 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = TryAcquireReadLocked(index, tag)) return p;
-      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
-        uint64_t before = ProgressHint(true);
+      if (mayLetRun && !Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        // Once per wake-up, so that a retry that still fails sleeps.
+        mayLetRun = false;
         guard.Unlock();
-        if (SpinForProgress(true, before)) continue;
+        if (LetOtherSideRun(true, infinite, deadline)) continue;
         if (!guard.Relock()) return nullptr;
         if (void* p = TryAcquireReadLocked(index, tag)) return p;
       }
@@ -487,6 +474,7 @@ void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag)
     }
     uint32_t left = Remaining(infinite, deadline);
     bool signalled = left > 0 && WaitFor(readEvent_, true, left);
+    mayLetRun = true;
     if (!signalled) {
       if (left == 0) WaitFor(readEvent_, true, 0);
       return TryAcquireReadBlock(index, tag);
@@ -499,15 +487,17 @@ void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
   if (void* p = AcquireWriteBlock(size)) return p;
   const bool infinite = timeoutMs == platform::kInfiniteWait;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
+  bool mayLetRun = true;
   for (;;) {
     {
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
       if (void* p = AcquireWriteLocked(size)) return p;
-      if (!Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
-        uint64_t before = ProgressHint(false);
+      if (mayLetRun && !Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
+        // Once per wake-up, so that a retry that still fails sleeps.
+        mayLetRun = false;
         guard.Unlock();
-        if (SpinForProgress(false, before)) continue;
+        if (LetOtherSideRun(false, infinite, deadline)) continue;
         if (!guard.Relock()) return nullptr;
         if (void* p = AcquireWriteLocked(size)) return p;
       }
@@ -517,6 +507,7 @@ void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
     }
     uint32_t left = Remaining(infinite, deadline);
     bool signalled = left > 0 && WaitFor(writeEvent_, false, left);
+    mayLetRun = true;
     if (!signalled) {
       if (left == 0) WaitFor(writeEvent_, false, 0);
       return AcquireWriteBlock(size);

@@ -15,6 +15,7 @@
 // operation fail instead of reaching outside the mappings.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -152,8 +153,7 @@ class FifoStream : public FifoStreamBase {
   void* TryAcquireReadLocked(int& index, uint32_t tag);
   void* AcquireWriteLocked(int32_t size);
   bool WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs);
-  uint64_t ProgressHint(bool reader) const;
-  bool SpinForProgress(bool reader, uint64_t before) const;
+  bool LetOtherSideRun(bool reader, bool infinite, std::chrono::steady_clock::time_point deadline) const;
   bool OpenEvents(bool named);
   void CloseEvents();
 

@@ -149,6 +149,44 @@ TEST(BlockHeap, FreeingMergesNeighboursBackIntoOneBlock) {
   }
 }
 
+TEST(BlockHeap, InOrderFreesGrowTheFrontBlockPastOtherFreeSizes) {
+  // A stream frees its oldest block, which joins the block freed before it.
+  // Here that front block grows past two other free sizes (so it cannot
+  // simply keep its place in the size tree) and finally meets one of them.
+  GuardedHeap g(16384);
+  ASSERT_TRUE(g.heap().Format());
+  std::vector<unsigned char*> front;
+  for (int i = 0; i < 10; ++i) front.push_back(g.heap().Allocate(64));
+  auto* big = g.heap().Allocate(500);
+  auto* separator = g.heap().Allocate(64);
+  auto* medium = g.heap().Allocate(300);
+  auto* last = g.heap().Allocate(64);
+  ASSERT_TRUE(big && separator && medium && last);
+  ASSERT_TRUE(g.heap().Free(big));
+  ASSERT_TRUE(g.heap().Free(medium));
+  for (size_t i = 0; i < front.size(); ++i) {
+    ASSERT_TRUE(g.heap().Free(front[i])) << i;
+    BlockHeap::Stats stats;
+    ASSERT_TRUE(g.heap().Check(&stats)) << i;
+    // front, big and medium apart until the last front block joins big
+    EXPECT_EQ(stats.freeBlocks, i + 1 < front.size() ? 4u : 3u) << i;
+  }
+  EXPECT_FALSE(g.heap().Free(front[9]));  // twice, right behind nothing free
+  // The joined front block is the best fit for a request just above the
+  // medium block's size.
+  uint32_t before = g.heap().FreeBytes();
+  auto* fit = g.heap().Allocate(PayloadSize(g.heap(), medium) + 8);
+  ASSERT_NE(fit, nullptr);
+  EXPECT_EQ(fit, front[0]);
+  EXPECT_LT(g.heap().FreeBytes(), before);
+  for (auto* p : {fit, separator, last}) ASSERT_TRUE(g.heap().Free(p));
+  BlockHeap::Stats stats;
+  ASSERT_TRUE(g.heap().Check(&stats));
+  EXPECT_EQ(stats.freeBlocks, 1u);
+  EXPECT_EQ(g.heap().UsedBytes(), 0u);
+  EXPECT_TRUE(g.GuardsIntact());
+}
+
 TEST(BlockHeap, FreeIgnoresWhatItDidNotHandOut) {
   GuardedHeap g(16384);
   ASSERT_TRUE(g.heap().Format());
