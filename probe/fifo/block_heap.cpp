@@ -52,10 +52,10 @@ uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
   uint32_t holdLarger = 0, holdSmaller = 0;  // the temporary header's children
   uint32_t leftMax = 0, rightMin = 0;        // 0 = the temporary header
   auto setLarger = [&](uint32_t node, uint32_t value) {
-    if (node) Write(node + kLarger, value); else holdLarger = value;
+    if (node) Put(node + kLarger, value); else holdLarger = value;
   };
   auto setSmaller = [&](uint32_t node, uint32_t value) {
-    if (node) Write(node + kSmaller, value); else holdSmaller = value;
+    if (node) Put(node + kSmaller, value); else holdSmaller = value;
   };
   uint32_t t = root;
   for (uint32_t steps = 0;; ++steps) {
@@ -65,8 +65,8 @@ uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
       uint32_t c = Node(tree, Smaller(t));
       if (!c) break;
       if (key < Key(c)) {
-        Write(t + kSmaller, Larger(c));
-        Write(c + kLarger, t);
+        Put(t + kSmaller, Larger(c));
+        Put(c + kLarger, t);
         t = c;
         c = Node(tree, Smaller(t));
         if (!c) break;
@@ -78,8 +78,8 @@ uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
       uint32_t c = Node(tree, Larger(t));
       if (!c) break;
       if (key > Key(c)) {
-        Write(t + kLarger, Smaller(c));
-        Write(c + kSmaller, t);
+        Put(t + kLarger, Smaller(c));
+        Put(c + kSmaller, t);
         t = c;
         c = Node(tree, Larger(t));
         if (!c) break;
@@ -93,26 +93,27 @@ uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
   }
   setLarger(leftMax, Smaller(t));
   setSmaller(rightMin, Larger(t));
-  Write(t + kSmaller, holdLarger);
-  Write(t + kLarger, holdSmaller);
+  Put(t + kSmaller, holdLarger);
+  Put(t + kLarger, holdSmaller);
   return t;
 }
 
+// h: a checked block header (see CheckBlock).
 void BlockHeap::ClearLinks(uint32_t h) {
-  Write(h + kLarger, 0);
-  Write(h + kSmaller, 0);
-  Write(h + kHigher, 0);
-  Write(h + kLower, 0);
-  Write(h + kNext, 0);
-  Write(h + kPrevious, 0);
+  Put(h + kLarger, 0);
+  Put(h + kSmaller, 0);
+  Put(h + kHigher, 0);
+  Put(h + kLower, 0);
+  Put(h + kNext, 0);
+  Put(h + kPrevious, 0);
 }
 
 void BlockHeap::InsertSize(uint32_t h) {
-  uint32_t s = Read(h + kSize);
-  Write(h + kLarger, 0);
-  Write(h + kSmaller, 0);
-  Write(h + kNext, 0);
-  Write(h + kPrevious, 0);
+  uint32_t s = Get(h + kSize);
+  Put(h + kLarger, 0);
+  Put(h + kSmaller, 0);
+  Put(h + kNext, 0);
+  Put(h + kPrevious, 0);
   uint32_t root = RootOf(kSizeTree);
   if (!root) {
     SetRoot(kSizeTree, h);
@@ -122,55 +123,55 @@ void BlockHeap::InsertSize(uint32_t h) {
   uint32_t k = Key(t);
   if (k == s) {
     // Same size: into the list, right after the tree member.
-    uint32_t n = Read(t + kNext);
+    uint32_t n = Get(t + kNext);
     if (!IsNull(n)) {
       CheckBlock(n);
-      Write(n + kPrevious, h);
+      Put(n + kPrevious, h);
     }
-    Write(h + kNext, n);
-    Write(h + kPrevious, t);
-    Write(t + kNext, h);
+    Put(h + kNext, n);
+    Put(h + kPrevious, t);
+    Put(t + kNext, h);
     SetRoot(kSizeTree, t);
   } else if (s < k) {
-    Write(h + kSmaller, Smaller(t));
-    Write(h + kLarger, t);
-    Write(t + kSmaller, 0);
+    Put(h + kSmaller, Smaller(t));
+    Put(h + kLarger, t);
+    Put(t + kSmaller, 0);
     SetRoot(kSizeTree, h);
   } else {
-    Write(h + kLarger, Larger(t));
-    Write(h + kSmaller, t);
-    Write(t + kLarger, 0);
+    Put(h + kLarger, Larger(t));
+    Put(h + kSmaller, t);
+    Put(t + kLarger, 0);
     SetRoot(kSizeTree, h);
   }
 }
 
 void BlockHeap::RemoveSize(uint32_t h) {
-  uint32_t prev = Read(h + kPrevious);
+  uint32_t prev = Get(h + kPrevious);
   if (!IsNull(prev)) {
     // A list member: unlink it.
     CheckBlock(prev);
-    if (Read(prev + kNext) != h) throw Corrupt();
-    uint32_t n = Read(h + kNext);
-    Write(prev + kNext, n);
+    if (Get(prev + kNext) != h) throw Corrupt();
+    uint32_t n = Get(h + kNext);
+    Put(prev + kNext, n);
     if (!IsNull(n)) {
       CheckBlock(n);
-      Write(n + kPrevious, prev);
+      Put(n + kPrevious, prev);
     }
   } else {
     uint32_t root = RootOf(kSizeTree);
     if (!root) throw Corrupt();
-    uint32_t s = Read(h + kSize);
+    uint32_t s = Get(h + kSize);
     uint32_t t = Splay(kSizeTree, root, s);
     SetRoot(kSizeTree, t);
     if (t != h) throw Corrupt();
-    uint32_t n = Read(h + kNext);
+    uint32_t n = Get(h + kNext);
     if (!IsNull(n)) {
       // The next block of the same size takes its place in the tree.
       CheckBlock(n);
-      if (Read(n + kSize) != s) throw Corrupt();
-      Write(n + kLarger, Larger(h));
-      Write(n + kSmaller, Smaller(h));
-      Write(n + kPrevious, 0);
+      if (Get(n + kSize) != s) throw Corrupt();
+      Put(n + kLarger, Larger(h));
+      Put(n + kSmaller, Smaller(h));
+      Put(n + kPrevious, 0);
       SetRoot(kSizeTree, n);
     } else {
       uint32_t smaller = Node(kSizeTree, Smaller(h));
@@ -179,22 +180,22 @@ void BlockHeap::RemoveSize(uint32_t h) {
         SetRoot(kSizeTree, larger);
       } else {
         uint32_t x = Splay(kSizeTree, smaller, s);  // the largest of the smaller ones
-        Write(x + kLarger, larger);
+        Put(x + kLarger, larger);
         SetRoot(kSizeTree, x);
       }
     }
   }
-  Write(h + kLarger, 0);
-  Write(h + kSmaller, 0);
-  Write(h + kNext, 0);
-  Write(h + kPrevious, 0);
+  Put(h + kLarger, 0);
+  Put(h + kSmaller, 0);
+  Put(h + kNext, 0);
+  Put(h + kPrevious, 0);
 }
 
 void BlockHeap::InsertAddress(uint32_t h) {
   uint32_t a = h + kOwnOffset;
-  Write(a, h);
-  Write(h + kHigher, 0);
-  Write(h + kLower, 0);
+  Put(a, h);
+  Put(h + kHigher, 0);
+  Put(h + kLower, 0);
   uint32_t root = RootOf(kAddressTree);
   if (!root) {
     SetRoot(kAddressTree, a);
@@ -207,13 +208,13 @@ void BlockHeap::InsertAddress(uint32_t h) {
     throw Corrupt();
   }
   if (h < k) {
-    Write(h + kLower, Smaller(t));
-    Write(h + kHigher, t);
-    Write(t + kSmaller, 0);
+    Put(h + kLower, Smaller(t));
+    Put(h + kHigher, t);
+    Put(t + kSmaller, 0);
   } else {
-    Write(h + kHigher, Larger(t));
-    Write(h + kLower, t);
-    Write(t + kLarger, 0);
+    Put(h + kHigher, Larger(t));
+    Put(h + kLower, t);
+    Put(t + kLarger, 0);
   }
   SetRoot(kAddressTree, a);
 }
@@ -231,11 +232,11 @@ void BlockHeap::RemoveAddress(uint32_t h) {
     SetRoot(kAddressTree, higher);
   } else {
     uint32_t x = Splay(kAddressTree, lower, h);
-    Write(x + kLarger, higher);
+    Put(x + kLarger, higher);
     SetRoot(kAddressTree, x);
   }
-  Write(h + kHigher, 0);
-  Write(h + kLower, 0);
+  Put(h + kHigher, 0);
+  Put(h + kLower, 0);
 }
 
 void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
@@ -248,12 +249,12 @@ void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
   SetRoot(kAddressTree, t);
   if (t != a) throw Corrupt();
   uint32_t b = with + kOwnOffset;
-  Write(b, with);
-  Write(b + kLarger, Larger(a));
-  Write(b + kSmaller, Smaller(a));
+  Put(b, with);
+  Put(b + kLarger, Larger(a));
+  Put(b + kSmaller, Smaller(a));
   SetRoot(kAddressTree, b);
-  Write(h + kHigher, 0);
-  Write(h + kLower, 0);
+  Put(h + kHigher, 0);
+  Put(h + kLower, 0);
 }
 
 // Raises a free block's size without taking it out of the size tree, where
@@ -262,16 +263,16 @@ void BlockHeap::ReplaceAddress(uint32_t h, uint32_t with) {
 // frees its blocks in order, each joining the one freed before it, so this
 // is the usual case: one splay instead of three.
 bool BlockHeap::GrowInPlace(uint32_t h, uint32_t newSize) {
-  if (!IsNull(Read(h + kPrevious)) || !IsNull(Read(h + kNext))) return false;
+  if (!IsNull(Get(h + kPrevious)) || !IsNull(Get(h + kNext))) return false;
   uint32_t root = RootOf(kSizeTree);
   if (!root) throw Corrupt();
-  uint32_t t = Splay(kSizeTree, root, Read(h + kSize));
+  uint32_t t = Splay(kSizeTree, root, Get(h + kSize));
   SetRoot(kSizeTree, t);
   if (t != h) throw Corrupt();  // a free block outside every list is the tree member
   if (uint32_t c = Node(kSizeTree, Larger(t))) {
     if (Key(Outermost(kSizeTree, c, false)) <= newSize) return false;
   }
-  Write(h + kSize, newSize);
+  Put(h + kSize, newSize);
   return true;
 }
 
@@ -281,8 +282,8 @@ bool BlockHeap::Format() {
   try {
     for (uint32_t off = 0; off < kHeaderSize; off += 4) Write(off, 0);
     uint32_t h = kHeaderSize;
-    Write(h + kSize, size_ - 2 * kHeaderSize);
-    Write(h + kOwnOffset, h);
+    Put(h + kSize, size_ - 2 * kHeaderSize);
+    Put(h + kOwnOffset, h);
     ClearLinks(h);
     Write(kFreeBytes, size_ - 2 * kHeaderSize);
     Write(kUsedBytes, 0);
@@ -312,13 +313,13 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
   }
   // A same-size list member comes off without touching the tree.
   uint32_t b = found;
-  uint32_t listed = Read(found + kNext);
+  uint32_t listed = Get(found + kNext);
   if (!IsNull(listed)) {
     CheckBlock(listed);
     b = listed;
   }
-  if (Read(b + kOwnOffset) != b) throw Corrupt();
-  uint32_t bs = Read(b + kSize);
+  if (Get(b + kOwnOffset) != b) throw Corrupt();
+  uint32_t bs = Get(b + kSize);
   uint32_t counted;
   if (static_cast<uint64_t>(bs) < static_cast<uint64_t>(r) + kBlockHeaderSize + kMinPayload) {
     if (b == t) {
@@ -330,7 +331,7 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
         SetRoot(kSizeTree, larger);
       } else {
         uint32_t x = Splay(kSizeTree, smaller, bs);  // the largest of the smaller ones
-        Write(x + kLarger, larger);
+        Put(x + kLarger, larger);
         SetRoot(kSizeTree, x);
       }
     } else {
@@ -344,30 +345,30 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     // when b is the size-tree root and nothing smaller lies in between.
     uint32_t rest = b + kBlockHeaderSize + r;
     uint32_t restSize = bs - r - kBlockHeaderSize;
-    bool inPlace = b == t && IsNull(Read(b + kNext)) && IsNull(Read(b + kPrevious));
+    bool inPlace = b == t && IsNull(Get(b + kNext)) && IsNull(Get(b + kPrevious));
     if (inPlace) {
       if (uint32_t c = Node(kSizeTree, Smaller(b))) inPlace = Key(Outermost(kSizeTree, c, true)) < restSize;
     }
     uint32_t larger = Larger(b), smaller = Smaller(b);
     if (!inPlace) RemoveSize(b);
-    Write(rest + kSize, restSize);
-    Write(rest + kOwnOffset, rest);
+    Put(rest + kSize, restSize);
+    Put(rest + kOwnOffset, rest);
     ClearLinks(rest);
     ReplaceAddress(b, rest);
     if (inPlace) {
-      Write(rest + kLarger, larger);
-      Write(rest + kSmaller, smaller);
+      Put(rest + kLarger, larger);
+      Put(rest + kSmaller, smaller);
       SetRoot(kSizeTree, rest);
     } else {
       InsertSize(rest);
     }
-    Write(b + kSize, r);
+    Put(b + kSize, r);
     counted = r + kBlockHeaderSize;
   }
   Write(kFreeBytes, Read(kFreeBytes) - counted);
   Write(kUsedBytes, Read(kUsedBytes) + counted);
   ClearLinks(b);
-  Write(b + kOwnOffset, b);
+  Put(b + kOwnOffset, b);
   unsigned char* payload = base_ + b + kBlockHeaderSize;
   payload[n | 7] = 0;
   return payload;
@@ -385,8 +386,8 @@ unsigned char* BlockHeap::Allocate(int32_t n) {
 
 bool BlockHeap::FreeUnchecked(uint32_t h) {
   CheckBlock(h);
-  if (Read(h + kOwnOffset) != h) return false;  // not a block header
-  uint32_t s = Read(h + kSize);
+  if (Get(h + kOwnOffset) != h) return false;  // not a block header
+  uint32_t s = Get(h + kSize);
   if (FreeBehindAddressRoot(h, s)) return true;
   // One splay answers all three questions: is h already free (freed twice),
   // and which free blocks lie nearest below and above it. After splaying a
@@ -404,7 +405,7 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
       (rootBelow ? above : below) = Key(Outermost(kAddressTree, c, !rootBelow));
   }
   uint64_t next = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
-  uint64_t belowEnd = below ? static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize) : 0;
+  uint64_t belowEnd = below ? static_cast<uint64_t>(below) + kBlockHeaderSize + Get(below + kSize) : 0;
   // A used block overlapping a free one means the heap is damaged.
   if (belowEnd > h || (above && next > above)) throw Corrupt();
   bool joinsBelow = below && belowEnd == h;
@@ -421,15 +422,15 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
       if (h < Key(t)) {
         lower = Smaller(t);
         higher = t;
-        Write(t + kSmaller, 0);
+        Put(t + kSmaller, 0);
       } else {
         higher = Larger(t);
         lower = t;
-        Write(t + kLarger, 0);
+        Put(t + kLarger, 0);
       }
     }
-    Write(a + kLarger, higher);
-    Write(a + kSmaller, lower);
+    Put(a + kLarger, higher);
+    Put(a + kSmaller, lower);
     SetRoot(kAddressTree, a);
     InsertSize(h);  // sets the size-tree and list links
     return true;
@@ -443,16 +444,16 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
       ClearLinks(h);
       ReplaceAddress(nx, h);  // nothing free lies between h and nx
     }
-    s += Read(nx + kSize) + kBlockHeaderSize;
-    Write(h + kSize, s);
+    s += Get(nx + kSize) + kBlockHeaderSize;
+    Put(h + kSize, s);
     Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
     Write(kUsedBytes, Read(kUsedBytes) - kBlockHeaderSize);
   }
   if (joinsBelow) {
-    uint32_t grown = Read(below + kSize) + s + kBlockHeaderSize;
+    uint32_t grown = Get(below + kSize) + s + kBlockHeaderSize;
     if (!GrowInPlace(below, grown)) {
       RemoveSize(below);
-      Write(below + kSize, grown);
+      Put(below + kSize, grown);
       InsertSize(below);
     }
     Write(kFreeBytes, Read(kFreeBytes) + kBlockHeaderSize);
@@ -473,7 +474,7 @@ bool BlockHeap::FreeBehindAddressRoot(uint32_t h, uint32_t s) {
   if (!root) return false;
   uint32_t below = Key(root);
   if (below >= h) return false;
-  uint64_t belowEnd = static_cast<uint64_t>(below) + kBlockHeaderSize + Read(below + kSize);
+  uint64_t belowEnd = static_cast<uint64_t>(below) + kBlockHeaderSize + Get(below + kSize);
   if (belowEnd != h) return false;
   // The nearest free block above: the smallest address beyond the root.
   if (uint32_t c = Node(kAddressTree, Larger(root))) {
@@ -481,10 +482,10 @@ bool BlockHeap::FreeBehindAddressRoot(uint32_t h, uint32_t s) {
     // joins it too, or overlaps it: the full path decides
     if (next >= Key(Outermost(kAddressTree, c, false))) return false;
   }
-  uint32_t grown = Read(below + kSize) + s + kBlockHeaderSize;
+  uint32_t grown = Get(below + kSize) + s + kBlockHeaderSize;
   if (!GrowInPlace(below, grown)) {
     RemoveSize(below);
-    Write(below + kSize, grown);
+    Put(below + kSize, grown);
     InsertSize(below);
   }
   Write(kFreeBytes, Read(kFreeBytes) + s + kBlockHeaderSize);
@@ -532,8 +533,8 @@ unsigned char* BlockHeap::PayloadAt(uint32_t offset, uint32_t* size) const {
   uint32_t h = offset - kBlockHeaderSize;
   try {
     CheckBlock(h);
-    if (Read(h + kOwnOffset) != h) return nullptr;
-    if (size) *size = Read(h + kSize);
+    if (Get(h + kOwnOffset) != h) return nullptr;
+    if (size) *size = Get(h + kSize);
   } catch (const Corrupt&) {
     return nullptr;
   }
@@ -560,7 +561,7 @@ bool BlockHeap::Check(Stats* stats) const {
       stack.pop_back();
       uint32_t h = node - kOwnOffset;
       if (h < lastEnd || (count > 0 && h == lastEnd)) return false;
-      uint32_t s = Read(h + kSize);
+      uint32_t s = Get(h + kSize);
       lastEnd = static_cast<uint64_t>(h) + kBlockHeaderSize + s;
       total += s;
       ++count;
@@ -581,18 +582,18 @@ bool BlockHeap::Check(Stats* stats) const {
       }
       node = stack.back();
       stack.pop_back();
-      uint32_t s = Read(node + kSize);
-      if (static_cast<int64_t>(s) <= lastSize || !IsNull(Read(node + kPrevious))) return false;
+      uint32_t s = Get(node + kSize);
+      if (static_cast<int64_t>(s) <= lastSize || !IsNull(Get(node + kPrevious))) return false;
       lastSize = s;
       uint32_t prev = node;
       for (uint32_t member = node; member;) {
         if (++sizeCount > count) return false;
-        if (Read(member + kSize) != s || Read(member + kOwnOffset) != member) return false;
+        if (Get(member + kSize) != s || Get(member + kOwnOffset) != member) return false;
         sizeTotal += s;
-        uint32_t n = Read(member + kNext);
+        uint32_t n = Get(member + kNext);
         if (IsNull(n)) break;
         CheckBlock(n);
-        if (Read(n + kPrevious) != member) return false;
+        if (Get(n + kPrevious) != member) return false;
         prev = member;
         member = n;
       }

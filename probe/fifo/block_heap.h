@@ -78,11 +78,19 @@ class BlockHeap {
     if (offset >= wordLimit_ || (offset & 3) != 0) ThrowCorrupt();
     __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
   }
+  // The same without the check, only for words inside a block header that
+  // CheckBlock (or Node) has already placed wholly inside the buffer.
+  uint32_t Get(uint32_t offset) const {
+    return __atomic_load_n(reinterpret_cast<const uint32_t*>(base_ + offset), __ATOMIC_RELAXED);
+  }
+  void Put(uint32_t offset, uint32_t value) {
+    __atomic_store_n(reinterpret_cast<uint32_t*>(base_ + offset), value, __ATOMIC_RELAXED);
+  }
   bool IsNull(uint32_t offset) const { return offset < kHeaderSize || offset >= size_; }
   // Throws Corrupt unless h is a block header wholly inside the buffer.
   void CheckBlock(uint32_t h) const {
     if (h < kHeaderSize || (h & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize > size_) ThrowCorrupt();
-    uint32_t s = Read(h);
+    uint32_t s = Get(h);
     if (s < 8 || (s & 7) != 0 || static_cast<uint64_t>(h) + kBlockHeaderSize + s > size_) ThrowCorrupt();
   }
   // A checked node of the tree (or 0 for null).
@@ -94,12 +102,13 @@ class BlockHeap {
     }
     uint32_t h = link - 12;
     CheckBlock(h);
-    if (Read(link) != h) ThrowCorrupt();
+    if (Get(link) != h) ThrowCorrupt();
     return link;
   }
-  uint32_t Key(uint32_t node) const { return Read(node); }
-  uint32_t Larger(uint32_t node) const { return Read(node + 4); }
-  uint32_t Smaller(uint32_t node) const { return Read(node + 8); }
+  // Fields of a node that Node (or CheckBlock) has checked.
+  uint32_t Key(uint32_t node) const { return Get(node); }
+  uint32_t Larger(uint32_t node) const { return Get(node + 4); }
+  uint32_t Smaller(uint32_t node) const { return Get(node + 8); }
   uint32_t Splay(Tree tree, uint32_t root, uint32_t key);
   uint32_t RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? 0 : 4)); }
   void SetRoot(Tree tree, uint32_t node);
