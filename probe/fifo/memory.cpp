@@ -54,8 +54,7 @@ namespace {
 uint64_t CurrentThreadId() { return static_cast<uint64_t>(pthread_self()); }
 }  // namespace
 
-CLocker::CLocker(CLock* lock) : lock_(lock) {
-  if (!lock_) return;
+void CLocker::Enter() {
   uint64_t self = CurrentThreadId();
   if (lock_->depth_ > 0 && lock_->owner_ == self) {
     ++lock_->depth_;
@@ -66,8 +65,7 @@ CLocker::CLocker(CLock* lock) : lock_(lock) {
   lock_->depth_ = 1;
 }
 
-CLocker::~CLocker() {
-  if (!lock_) return;
+void CLocker::Leave() {
   if (--lock_->depth_ == 0) {
     lock_->owner_ = 0;
     lock_->Unlock();

@@ -66,6 +66,10 @@ class CLock {
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
 
+ protected:
+  // False for a lock that excludes nothing; CLocker then skips it outright.
+  bool excludes_ = true;
+
  private:
   friend class CLocker;
   uint64_t owner_ = 0;
@@ -75,6 +79,7 @@ class CLock {
 // No exclusion at all: the stream's named mutex already serialises the heap.
 class CEmptyLock : public CLock {
  public:
+  CEmptyLock() { excludes_ = false; }
   void Lock() override {}
   void Unlock() override {}
 };
@@ -83,11 +88,17 @@ class CEmptyLock : public CLock {
 // the lock is released when the count returns to 0.
 class CLocker {
  public:
-  explicit CLocker(CLock* lock);
-  ~CLocker();
+  explicit CLocker(CLock* lock) : lock_(lock && lock->excludes_ ? lock : nullptr) {
+    if (lock_) Enter();
+  }
+  ~CLocker() {
+    if (lock_) Leave();
+  }
   CLocker(const CLocker&) = delete;
   CLocker& operator=(const CLocker&) = delete;
 
  private:
+  void Enter();
+  void Leave();
   CLock* lock_;
 };

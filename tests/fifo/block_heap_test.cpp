@@ -47,6 +47,32 @@ uint32_t PayloadSize(BlockHeap& heap, void* p) {
   return size;
 }
 
+// Counts the calls a heap makes on its lock.
+class CountingLock : public CLock {
+ public:
+  void Lock() override { ++locks; }
+  void Unlock() override { ++unlocks; }
+  int locks = 0, unlocks = 0;
+};
+
+TEST(CLocker, ReentryByTheOwnerTakesTheLockOnce) {
+  CountingLock lock;
+  {
+    CLocker outer(&lock);
+    CLocker inner(&lock);
+    EXPECT_EQ(lock.locks, 1);
+  }
+  EXPECT_EQ(lock.unlocks, 1);
+  // The heap takes its lock around every allocation and free.
+  std::vector<unsigned char> memory(4096);
+  BlockHeap heap(memory.data(), memory.size(), &lock);
+  ASSERT_TRUE(heap.Format());
+  auto* p = heap.Allocate(10);
+  ASSERT_TRUE(heap.Free(p));
+  EXPECT_EQ(lock.locks, 4);
+  EXPECT_EQ(lock.unlocks, 4);
+}
+
 TEST(BlockHeap, FormatMakesOneFreeBlock) {
   GuardedHeap g(65536);
   ASSERT_TRUE(g.heap().Format());
