@@ -68,7 +68,7 @@ inline void CpuRelax() {
 constexpr auto kLookEvery = std::chrono::microseconds(2);
 // The reader waits for this many ready entries (or a full ring, or a writer
 // that has to wait itself); the writer waits until no more than this many
-// entries and an eighth of the buffer are in use (or the reader runs dry).
+// entries and an eighth of the buffer are in use, or the ring is empty.
 constexpr uint32_t kReaderBatch = 4096;
 constexpr uint32_t kWriterResume = 64;
 // The other side counts as paused after this long without progress, and no
