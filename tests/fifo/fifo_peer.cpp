@@ -3,6 +3,8 @@
 //   fifo_peer hold-lock NAME                   takes the stream's lock, says "locked", sleeps
 //   fifo_peer stress-writer NAME SIZE COUNT SEED  writes the stress sequence
 //   fifo_peer wait-read NAME SIZE TIMEOUT      waits for one block, prints its text
+//   fifo_peer trickle-writer NAME SIZE COUNT   commits COUNT numbered 500-byte
+//                                              blocks with pauses of 0 to 300 us
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,6 +57,28 @@ int StressWriter(const std::string& name, int size, uint32_t count, uint32_t see
   return 0;
 }
 
+// Pauses that fall on both sides of the time after which a waiting side
+// stops keeping out of the way, and far below and above it.
+constexpr useconds_t kTricklePauses[] = {0, 0, 5, 30, 0, 300, 10, 0, 60};
+
+int TrickleWriter(const std::string& name, int size, uint32_t count) {
+  libutilos::FifoStream stream(name, true);
+  if (!stream.OpenShared(size, 8)) return 2;
+  for (uint32_t seq = 0; seq < count; ++seq) {
+    void* p = nullptr;
+    for (int tries = 0; !p && tries < 12; ++tries) p = stream.AcquireWriteBlockWait(5000, 500);
+    if (!p) {
+      std::fprintf(stderr, "no block for %u after a minute\n", seq);
+      return 3;
+    }
+    std::memset(p, 0, 500);
+    std::memcpy(p, &seq, sizeof seq);
+    stream.CommitWriteBlock(0);
+    if (useconds_t pause = kTricklePauses[seq % (sizeof kTricklePauses / sizeof *kTricklePauses)]) usleep(pause);
+  }
+  return 0;
+}
+
 int WaitRead(const std::string& name, int size, uint32_t timeoutMs) {
   libutilos::FifoStream stream(name, true);
   if (!stream.OpenShared(size, 8)) return 2;
@@ -82,6 +106,8 @@ int main(int argc, char** argv) {
     if (a.size() == 6 && a[1] == "stress-writer")
       return StressWriter(a[2], std::atoi(a[3].c_str()), static_cast<uint32_t>(std::atol(a[4].c_str())),
                           static_cast<uint32_t>(std::atol(a[5].c_str())));
+    if (a.size() == 5 && a[1] == "trickle-writer")
+      return TrickleWriter(a[2], std::atoi(a[3].c_str()), static_cast<uint32_t>(std::atol(a[4].c_str())));
     if (a.size() == 5 && a[1] == "wait-read")
       return WaitRead(a[2], std::atoi(a[3].c_str()), static_cast<uint32_t>(std::atol(a[4].c_str())));
   } catch (const std::exception& e) {

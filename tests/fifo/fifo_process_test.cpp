@@ -1,5 +1,6 @@
 // The stream between two processes: the other side is tests/fifo/fifo_peer.
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,34 @@ TEST(StreamProcesses, AHolderKilledWhileHoldingTheLockDoesNotBlockUs) {
   ASSERT_TRUE(fifotest::CommitValue(stream, 2));
   EXPECT_EQ(fifotest::TakeValue(stream), 1);
   EXPECT_EQ(fifotest::TakeValue(stream), 2);
+}
+
+TEST(StreamProcesses, BlocksThatComeAndGoInFitsAndStartsAllArrive) {
+  // Both sides pause now and then, for less and for more than the time a
+  // waiting side keeps out of the way of a busy one; the small buffer makes
+  // the writer wait for room too. A wake-up lost on either side would show
+  // as a wait that runs into its time-out.
+  constexpr uint32_t kBlocks = 3000;
+  constexpr useconds_t kReaderPauses[] = {0, 40, 0, 0, 250, 0, 15};
+  std::string name = fifotest::UniqueName("trickle");
+  FifoStream stream(name, true);
+  ASSERT_TRUE(stream.OpenShared(16384, 8));
+  ChildProcess writer({kPeer, "trickle-writer", name, "16384", std::to_string(kBlocks)});
+  ASSERT_TRUE(writer.started());
+  for (uint32_t seq = 0; seq < kBlocks; ++seq) {
+    int index = -1;
+    void* p = stream.AcquireReadBlock(20000, index, 0);
+    ASSERT_NE(p, nullptr) << "block " << seq << " never came";
+    uint32_t got = 0;
+    std::memcpy(&got, p, sizeof got);
+    ASSERT_EQ(got, seq);
+    stream.ReleaseReadBlock(index);
+    if (useconds_t pause = kReaderPauses[seq % (sizeof kReaderPauses / sizeof *kReaderPauses)]) usleep(pause);
+  }
+  EXPECT_EQ(writer.Wait(), 0);
+  EXPECT_EQ(stream.UsedEntries(), 0u);
+  EXPECT_EQ(stream.UsedBufferBytes(), 0u);
+  EXPECT_TRUE(stream.CheckHeap());
 }
 
 TEST(StreamProcesses, StressRandomBlocksAtFullSpeed) {
