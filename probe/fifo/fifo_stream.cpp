@@ -247,32 +247,41 @@ void FifoStream::AdvanceWriter(Ring& ring) {
     ring.fill = kFifoHolding;
   } else {
     ring.fill = kFifoFull;
-    if (ring.capacity < kFifoMaxEntries) {
+    if (ring.capacity < kFifoMaxEntries && !HeldBefore(ring.read)) {
+      // Grow to the whole table. The entries read … old-1 stay where they
+      // are; the wrapped part 0 … read-1 continues behind the old end, and
+      // what does not fit there wraps round to slot 0 again, in order.
       uint32_t old = ring.capacity;
-      ring.capacity = kFifoMaxEntries;
-      if (old + ring.read <= kFifoMaxEntries) {
-        // Grow in place: the wrapped head 0 … read-1 moves behind the old end.
-        for (uint32_t i = 0; i < ring.read; ++i) {
-          CopyEntry(e[old + i], e[i]);
-          ClearEntry(e[i]);
-        }
-        ring.write = old + ring.read;
-      } else {
-        // A large ring's head would not fit behind its end: move its tail
-        // read … old-1 to the end of the table instead (same order).
-        uint32_t tail = old - ring.read;
-        uint32_t to = kFifoMaxEntries - tail;
-        for (uint32_t i = tail; i-- > 0;) CopyEntry(e[to + i], e[ring.read + i]);
-        for (uint32_t i = ring.read; i < to && i < old; ++i) ClearEntry(e[i]);
-        ring.read = to;
-        St(h->readIndex, ring.read);
+      uint32_t room = kFifoMaxEntries - old;
+      uint32_t head = ring.read;
+      uint32_t behind = head < room ? head : room;
+      for (uint32_t i = 0; i < behind; ++i) {
+        CopyEntry(e[old + i], e[i]);
+        ClearEntry(e[i]);
       }
+      for (uint32_t i = behind; i < head; ++i) {
+        CopyEntry(e[i - behind], e[i]);
+        ClearEntry(e[i]);
+      }
+      ring.capacity = kFifoMaxEntries;
+      ring.write = old + head < kFifoMaxEntries ? old + head : old + head - kFifoMaxEntries;
       ring.fill = kFifoHolding;
     }
   }
   St(h->capacity, ring.capacity);
   St(h->writeIndex, ring.write);
   St(h->fillState, ring.fill);
+}
+
+bool FifoStream::HeldBefore(uint32_t read) const {
+  // Growth moves the entries 0 … read-1. A reader holding one of them (taken
+  // out of order, by tag) would release a slot that no longer holds it, and
+  // the read index could never pass the moved copy: the ring then stays
+  // full, as at its largest size, until that block is released.
+  const FifoEntry* e = entries();
+  for (uint32_t i = 0; i < read; ++i)
+    if (Ld(e[i].state) == kEntryReading) return true;
+  return false;
 }
 
 void FifoStream::AdvanceReader(Ring& ring) {

@@ -148,6 +148,7 @@ class FifoStream : public FifoStreamBase {
   struct Ring;
   bool LoadRing(Ring& ring) const;
   void AdvanceWriter(Ring& ring);
+  bool HeldBefore(uint32_t read) const;
   void AdvanceReader(Ring& ring);
   uint32_t UsedOf(const Ring& ring) const;
   void* TryAcquireReadLocked(int& index, uint32_t tag);

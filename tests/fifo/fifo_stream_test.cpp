@@ -228,6 +228,59 @@ TEST(StreamFull, GrowingALargeWrappedRingStaysInsideTheTable) {
   EXPECT_TRUE(stream.CheckHeap());
 }
 
+TEST(StreamFull, ALargeRingGrowsWhileItsReaderHoldsTheHead) {
+  // 3000 slots wrapped at index 2500, and the reader is in the middle of the
+  // oldest block when the ring fills: that block stays where it is, so its
+  // release still finds it.
+  FifoStream stream(fifotest::UniqueName("held-head"), true);
+  ASSERT_TRUE(stream.OpenShared(1 << 20, 3000));
+  for (uint32_t i = 0; i < 2500; ++i) ASSERT_TRUE(CommitValue(stream, i));
+  for (uint32_t i = 0; i < 2500; ++i) ASSERT_EQ(TakeValue(stream), i);
+  for (uint32_t i = 0; i < 2999; ++i) ASSERT_TRUE(CommitValue(stream, 10000 + i));
+  int held = -1;
+  void* p = stream.TryAcquireReadBlock(held, 0);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(held, 2500);
+  ASSERT_TRUE(CommitValue(stream, 10000 + 2999));  // fills the ring: it grows
+  EXPECT_EQ(stream.EntryCapacity(), 4096u);
+  stream.ReleaseReadBlock(held);
+  EXPECT_EQ(HeaderOf(stream).readIndex, 2501u);
+  for (uint32_t i = 1; i < 3000; ++i) ASSERT_EQ(TakeValue(stream), 10000 + i);
+  EXPECT_EQ(TakeValue(stream), -1);
+  EXPECT_EQ(stream.EntryCapacity(), 3000u);
+  EXPECT_EQ(stream.UsedBufferBytes(), 0u);
+}
+
+TEST(StreamFull, ARingDoesNotGrowOverABlockBeingReadOutOfOrder) {
+  // The newest entries wrap round to slot 0, where the reader takes one out
+  // of order (by its tag) and holds it as the ring fills. Growing would move
+  // it away from the index the reader holds; the ring stays full instead
+  // until the reader lets it go, and grows the next time it fills.
+  FifoStream stream(fifotest::UniqueName("held-wrapped"), true);
+  ASSERT_TRUE(stream.OpenShared(65536, 8));
+  for (uint32_t i = 0; i < 3; ++i) ASSERT_TRUE(CommitValue(stream, i));
+  for (uint32_t i = 0; i < 3; ++i) ASSERT_EQ(TakeValue(stream), i);
+  for (uint32_t i = 3; i < 8; ++i) ASSERT_TRUE(CommitValue(stream, i));  // slots 3 … 7
+  ASSERT_TRUE(CommitValue(stream, 50, 5));                              // slot 0, tag 5
+  int held = -1;
+  ASSERT_NE(stream.TryAcquireReadBlock(held, 5), nullptr);
+  ASSERT_EQ(held, 0);
+  ASSERT_TRUE(CommitValue(stream, 8));
+  ASSERT_TRUE(CommitValue(stream, 9));  // slot 2: the ring is full
+  EXPECT_EQ(HeaderOf(stream).fillState, libutilos::kFifoFull);
+  EXPECT_EQ(stream.EntryCapacity(), 8u);
+  EXPECT_EQ(stream.AcquireWriteBlock(4), nullptr);
+  stream.ReleaseReadBlock(held);
+  for (uint32_t i = 3; i < 8; ++i) ASSERT_EQ(TakeValue(stream), i);
+  for (uint32_t i = 10; i < 16; ++i) ASSERT_TRUE(CommitValue(stream, i));  // fills again: grows
+  EXPECT_EQ(stream.EntryCapacity(), 4096u);
+  for (uint32_t i = 8; i < 16; ++i) ASSERT_EQ(TakeValue(stream), i);
+  EXPECT_EQ(TakeValue(stream), -1);
+  EXPECT_EQ(TakeValue(stream, 5), -1);
+  EXPECT_EQ(stream.UsedBufferBytes(), 0u);
+  EXPECT_TRUE(stream.CheckHeap());
+}
+
 TEST(StreamWaits, WaitsTimeOutWhenNothingComes) {
   FifoStream stream(fifotest::UniqueName("timeout"), true);
   ASSERT_TRUE(stream.OpenShared(8192, 8));
