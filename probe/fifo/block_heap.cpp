@@ -42,6 +42,31 @@ uint32_t BlockHeap::Outermost(Tree tree, uint32_t node, bool larger) const {
   }
 }
 
+uint32_t BlockHeap::BesideRoot(uint32_t node, uint32_t key, uint32_t t) {
+  if (!t) {
+    Put(node + kLarger, 0);
+    Put(node + kSmaller, 0);
+  } else if (key < Key(t)) {
+    Put(node + kSmaller, Smaller(t));
+    Put(node + kLarger, t);
+    Put(t + kSmaller, 0);
+  } else {
+    Put(node + kLarger, Larger(t));
+    Put(node + kSmaller, t);
+    Put(t + kLarger, 0);
+  }
+  return node;
+}
+
+uint32_t BlockHeap::WithoutRoot(Tree tree, uint32_t t, uint32_t key) {
+  uint32_t smaller = Node(tree, Smaller(t));
+  uint32_t larger = Larger(t);
+  if (!smaller) return larger;
+  uint32_t x = Splay(tree, smaller, key);  // the largest of the smaller ones
+  Put(x + kLarger, larger);
+  return x;
+}
+
 void BlockHeap::SetRoot(Tree tree, uint32_t node) { Write(tree == kSizeTree ? kSizeRoot : kAddressRoot, node); }
 
 // Top-down splay: brings the node with the key, or the last node on its
@@ -120,8 +145,7 @@ void BlockHeap::InsertSize(uint32_t h) {
     return;
   }
   uint32_t t = Splay(kSizeTree, root, s);
-  uint32_t k = Key(t);
-  if (k == s) {
+  if (Key(t) == s) {
     // Same size: into the list, right after the tree member.
     uint32_t n = Get(t + kNext);
     if (!IsNull(n)) {
@@ -132,16 +156,8 @@ void BlockHeap::InsertSize(uint32_t h) {
     Put(h + kPrevious, t);
     Put(t + kNext, h);
     SetRoot(kSizeTree, t);
-  } else if (s < k) {
-    Put(h + kSmaller, Smaller(t));
-    Put(h + kLarger, t);
-    Put(t + kSmaller, 0);
-    SetRoot(kSizeTree, h);
   } else {
-    Put(h + kLarger, Larger(t));
-    Put(h + kSmaller, t);
-    Put(t + kLarger, 0);
-    SetRoot(kSizeTree, h);
+    SetRoot(kSizeTree, BesideRoot(h, s, t));
   }
 }
 
@@ -174,15 +190,7 @@ void BlockHeap::RemoveSize(uint32_t h) {
       Put(n + kPrevious, 0);
       SetRoot(kSizeTree, n);
     } else {
-      uint32_t smaller = Node(kSizeTree, Smaller(h));
-      uint32_t larger = Larger(h);
-      if (!smaller) {
-        SetRoot(kSizeTree, larger);
-      } else {
-        uint32_t x = Splay(kSizeTree, smaller, s);  // the largest of the smaller ones
-        Put(x + kLarger, larger);
-        SetRoot(kSizeTree, x);
-      }
+      SetRoot(kSizeTree, WithoutRoot(kSizeTree, h, s));
     }
   }
   Put(h + kLarger, 0);
@@ -202,21 +210,11 @@ void BlockHeap::InsertAddress(uint32_t h) {
     return;
   }
   uint32_t t = Splay(kAddressTree, root, h);
-  uint32_t k = Key(t);
-  if (k == h) {
+  if (Key(t) == h) {
     SetRoot(kAddressTree, t);
     throw Corrupt();
   }
-  if (h < k) {
-    Put(h + kLower, Smaller(t));
-    Put(h + kHigher, t);
-    Put(t + kSmaller, 0);
-  } else {
-    Put(h + kHigher, Larger(t));
-    Put(h + kLower, t);
-    Put(t + kLarger, 0);
-  }
-  SetRoot(kAddressTree, a);
+  SetRoot(kAddressTree, BesideRoot(a, h, t));
 }
 
 void BlockHeap::RemoveAddress(uint32_t h) {
@@ -226,15 +224,7 @@ void BlockHeap::RemoveAddress(uint32_t h) {
   uint32_t t = Splay(kAddressTree, root, h);
   SetRoot(kAddressTree, t);
   if (t != a) throw Corrupt();
-  uint32_t lower = Node(kAddressTree, Smaller(a));
-  uint32_t higher = Larger(a);
-  if (!lower) {
-    SetRoot(kAddressTree, higher);
-  } else {
-    uint32_t x = Splay(kAddressTree, lower, h);
-    Put(x + kLarger, higher);
-    SetRoot(kAddressTree, x);
-  }
+  SetRoot(kAddressTree, WithoutRoot(kAddressTree, a, h));
   Put(h + kHigher, 0);
   Put(h + kLower, 0);
 }
@@ -325,15 +315,7 @@ unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
     if (b == t) {
       // The splayed root itself, with no same-size list: take it out of the
       // size tree directly instead of splaying for it again.
-      uint32_t smaller = Node(kSizeTree, Smaller(t));
-      uint32_t larger = Larger(t);
-      if (!smaller) {
-        SetRoot(kSizeTree, larger);
-      } else {
-        uint32_t x = Splay(kSizeTree, smaller, bs);  // the largest of the smaller ones
-        Put(x + kLarger, larger);
-        SetRoot(kSizeTree, x);
-      }
+      SetRoot(kSizeTree, WithoutRoot(kSizeTree, t, bs));
     } else {
       RemoveSize(b);
     }
@@ -416,22 +398,7 @@ bool BlockHeap::FreeUnchecked(uint32_t h) {
     // The common case of a stream: the block sits between used blocks. It
     // goes in as the address tree's new root right beside t, as an insert
     // would do after splaying the same key.
-    uint32_t a = h + kOwnOffset;
-    uint32_t higher = 0, lower = 0;
-    if (t) {
-      if (h < Key(t)) {
-        lower = Smaller(t);
-        higher = t;
-        Put(t + kSmaller, 0);
-      } else {
-        higher = Larger(t);
-        lower = t;
-        Put(t + kLarger, 0);
-      }
-    }
-    Put(a + kLarger, higher);
-    Put(a + kSmaller, lower);
-    SetRoot(kAddressTree, a);
+    SetRoot(kAddressTree, BesideRoot(h + kOwnOffset, h, t));
     InsertSize(h);  // sets the size-tree and list links
     return true;
   }

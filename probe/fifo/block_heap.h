@@ -112,6 +112,11 @@ class BlockHeap {
   uint32_t Splay(Tree tree, uint32_t root, uint32_t key);
   uint32_t RootOf(Tree tree) const { return Node(tree, Read(tree == kSizeTree ? 0 : 4)); }
   void SetRoot(Tree tree, uint32_t node);
+  // node (not in the tree) as the new root beside t, the root just splayed
+  // for node's key (or 0 for an empty tree); returns node.
+  uint32_t BesideRoot(uint32_t node, uint32_t key, uint32_t t);
+  // The tree without its root t, whose key is key; returns the new root.
+  uint32_t WithoutRoot(Tree tree, uint32_t t, uint32_t key);
   // The node at the end of the chain of larger (or smaller) children.
   uint32_t Outermost(Tree tree, uint32_t node, bool larger) const;
 
