@@ -334,16 +334,33 @@ void* FifoStream::AcquireWriteBlock(int32_t size) {
   return AcquireWriteLocked(size);
 }
 
+void FifoStream::PassReleased(Ring& ring) {
+  // The read index passes only a contiguous run of released entries.
+  FifoEntry* e = entries();
+  for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
+    if (Ld(e[ring.read].state) != kEntryReleased) break;
+    ClearEntry(e[ring.read]);
+    AdvanceReader(ring);
+  }
+}
+
+FifoEntry* FifoStream::TakeReservedLocked(Ring& ring) {
+  // Commits and cancels do nothing after a Reset or without a reserved write.
+  FifoHeader* h = header();
+  if (!table_ || Ld(h->resetFlag) || !Ld(h->writeReserved)) return nullptr;
+  St(h->writeReserved, uint8_t{0});
+  if (!LoadRing(ring)) return nullptr;
+  FifoEntry& e = entries()[ring.write];
+  return Ld(e.state) == kEntryWriting ? &e : nullptr;
+}
+
 void FifoStream::CommitWriteBlock(uint32_t tag) {
   SysLockGuard guard(lock_);
-  if (!guard.locked() || !table_) return;
-  FifoHeader* h = header();
-  if (Ld(h->resetFlag) || !Ld(h->writeReserved)) return;
-  St(h->writeReserved, uint8_t{0});
   Ring ring;
-  if (!LoadRing(ring)) return;
-  FifoEntry& e = entries()[ring.write];
-  if (Ld(e.state) != kEntryWriting) return;
+  FifoEntry* reserved = guard.locked() ? TakeReservedLocked(ring) : nullptr;
+  if (!reserved) return;
+  FifoEntry& e = *reserved;
+  FifoHeader* h = header();
   St(e.tag, tag);
   St(e.state, static_cast<uint32_t>(kEntryReady));
   AdvanceWriter(ring);
@@ -357,14 +374,10 @@ void FifoStream::CommitWriteBlock(uint32_t tag) {
 
 void FifoStream::CancelWriteBlock() {
   SysLockGuard guard(lock_);
-  if (!guard.locked() || !table_) return;
-  FifoHeader* h = header();
-  if (Ld(h->resetFlag) || !Ld(h->writeReserved)) return;
-  St(h->writeReserved, uint8_t{0});
   Ring ring;
-  if (!LoadRing(ring)) return;
-  FifoEntry& e = entries()[ring.write];
-  if (Ld(e.state) != kEntryWriting) return;
+  FifoEntry* reserved = guard.locked() ? TakeReservedLocked(ring) : nullptr;
+  if (!reserved) return;
+  FifoEntry& e = *reserved;
   if (heap_) heap_->FreeOffset(Ld(e.offset));
   St(e.offset, 0u);
   St(e.state, static_cast<uint32_t>(kEntryFree));
@@ -393,13 +406,7 @@ void* FifoStream::TryAcquireReadLocked(int& index, uint32_t tag) {
     found = payload;
     break;
   }
-  if (dropped) {
-    for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
-      if (Ld(e[ring.read].state) != kEntryReleased) break;
-      ClearEntry(e[ring.read]);
-      AdvanceReader(ring);
-    }
-  }
+  if (dropped) PassReleased(ring);
   return found;
 }
 
@@ -531,19 +538,13 @@ void FifoStream::ReleaseReadBlock(int index) {
   if (Ld(h->resetFlag)) return;
   Ring ring;
   if (!LoadRing(ring) || index < 0 || static_cast<uint32_t>(index) >= ring.capacity) return;
-  FifoEntry* e = entries();
-  FifoEntry& entry = e[index];
+  FifoEntry& entry = entries()[index];
   uint32_t state = Ld(entry.state);
   if (state != kEntryReading && state != kEntryReady) return;
   St(entry.state, static_cast<uint32_t>(kEntryReleased));
   if (heap_) heap_->FreeOffset(Ld(entry.offset));  // checks the offset itself
   St(entry.offset, 0u);
-  // The read index passes only a contiguous run of released entries.
-  for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
-    if (Ld(e[ring.read].state) != kEntryReleased) break;
-    ClearEntry(e[ring.read]);
-    AdvanceReader(ring);
-  }
+  PassReleased(ring);
   bool wake = Ld(h->writerWaiting) != 0;
   guard.Unlock();
   if (wake) writeEvent_.Set();

@@ -149,6 +149,8 @@ class FifoStream : public FifoStreamBase {
   bool LoadRing(Ring& ring) const;
   void AdvanceWriter(Ring& ring);
   bool HeldBefore(uint32_t read) const;
+  void PassReleased(Ring& ring);
+  FifoEntry* TakeReservedLocked(Ring& ring);
   void AdvanceReader(Ring& ring);
   uint32_t UsedOf(const Ring& ring) const;
   void* TryAcquireReadLocked(int& index, uint32_t tag);
