@@ -431,11 +431,14 @@ bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point d
     for (const auto lookAt = now + kLookEvery; (now = Clock::now()) < lookAt;)
       for (int i = 0; i < 8; ++i) CpuRelax();
     if (Ld(h->stopFlag)) return true;
-    uint32_t capacity = Ld(h->capacity), read = Ld(h->readIndex), write = Ld(h->writeIndex);
-    uint32_t fill = Ld(h->fillState);
-    if (capacity == 0 || capacity > kFifoMaxEntries || read >= capacity || write >= capacity) return false;
-    uint32_t used = fill == kFifoFull ? capacity : fill == kFifoEmpty ? 0 : (write + capacity - read) % capacity;
-    uint64_t progress = reader ? write : (static_cast<uint64_t>(read) << 32) | heap_->UsedBytes();
+    // Read without the lock, so the fields may come from different moments:
+    // only their ranges are checked, enough for a hint.
+    Ring ring{0, Ld(h->capacity), Ld(h->readIndex), Ld(h->writeIndex), Ld(h->fillState)};
+    if (ring.capacity == 0 || ring.capacity > kFifoMaxEntries || ring.read >= ring.capacity ||
+        ring.write >= ring.capacity)
+      return false;
+    const uint32_t used = UsedOf(ring), fill = ring.fill;
+    uint64_t progress = reader ? ring.write : (static_cast<uint64_t>(ring.read) << 32) | heap_->UsedBytes();
     if (!first && progress != last) {
       moved = true;
       lastMove = now;
