@@ -466,72 +466,54 @@ bool FifoStream::WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs) {
   return signalled;
 }
 
-void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag) {
+template <typename TryLocked>
+void* FifoStream::AcquireWaiting(bool reader, uint32_t timeoutMs, TryLocked tryLocked) {
+  SysEvent& event = reader ? readEvent_ : writeEvent_;
+  auto tryOnce = [&]() -> void* {
+    SysLockGuard guard(lock_);
+    return guard.locked() && table_ ? tryLocked() : nullptr;
+  };
   // The clock is read only when the first try comes back empty.
-  if (void* p = TryAcquireReadBlock(index, tag)) return p;
+  if (void* p = tryOnce()) return p;
   const bool infinite = timeoutMs == platform::kInfiniteWait;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
   bool mayLetRun = true;
   for (;;) {
     {
-      // Try and announce the wait under one hold of the lock, so that a
-      // commit in between cannot slip past without setting the event.
+      // Try and announce the wait under one hold of the lock, so that the
+      // other side's move in between cannot slip past without setting the
+      // event.
       SysLockGuard guard(lock_);
       if (!guard.locked() || !table_) return nullptr;
-      if (void* p = TryAcquireReadLocked(index, tag)) return p;
+      if (void* p = tryLocked()) return p;
       if (mayLetRun && !Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
         // Once per wake-up, so that a retry that still fails sleeps.
         mayLetRun = false;
         guard.Unlock();
-        if (LetOtherSideRun(true, infinite, deadline)) continue;
+        if (LetOtherSideRun(reader, infinite, deadline)) continue;
         if (!guard.Relock()) return nullptr;
-        if (void* p = TryAcquireReadLocked(index, tag)) return p;
+        if (void* p = tryLocked()) return p;
       }
-      readEvent_.Reset();
+      event.Reset();
       if (Ld(header()->stopFlag)) return nullptr;
-      St(header()->readerWaiting, uint8_t{1});
+      St(reader ? header()->readerWaiting : header()->writerWaiting, uint8_t{1});
     }
     uint32_t left = Remaining(infinite, deadline);
-    bool signalled = left > 0 && WaitFor(readEvent_, true, left);
+    bool signalled = left > 0 && WaitFor(event, reader, left);
     mayLetRun = true;
     if (!signalled) {
-      if (left == 0) WaitFor(readEvent_, true, 0);
-      return TryAcquireReadBlock(index, tag);
+      if (left == 0) WaitFor(event, reader, 0);
+      return tryOnce();
     }
   }
 }
 
+void* FifoStream::AcquireReadBlock(uint32_t timeoutMs, int& index, uint32_t tag) {
+  return AcquireWaiting(true, timeoutMs, [&] { return TryAcquireReadLocked(index, tag); });
+}
+
 void* FifoStream::AcquireWriteBlockWait(uint32_t timeoutMs, int32_t size) {
-  // The clock is read only when the first try comes back empty.
-  if (void* p = AcquireWriteBlock(size)) return p;
-  const bool infinite = timeoutMs == platform::kInfiniteWait;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
-  bool mayLetRun = true;
-  for (;;) {
-    {
-      SysLockGuard guard(lock_);
-      if (!guard.locked() || !table_) return nullptr;
-      if (void* p = AcquireWriteLocked(size)) return p;
-      if (mayLetRun && !Ld(header()->stopFlag) && Remaining(infinite, deadline) > 0) {
-        // Once per wake-up, so that a retry that still fails sleeps.
-        mayLetRun = false;
-        guard.Unlock();
-        if (LetOtherSideRun(false, infinite, deadline)) continue;
-        if (!guard.Relock()) return nullptr;
-        if (void* p = AcquireWriteLocked(size)) return p;
-      }
-      writeEvent_.Reset();
-      if (Ld(header()->stopFlag)) return nullptr;
-      St(header()->writerWaiting, uint8_t{1});
-    }
-    uint32_t left = Remaining(infinite, deadline);
-    bool signalled = left > 0 && WaitFor(writeEvent_, false, left);
-    mayLetRun = true;
-    if (!signalled) {
-      if (left == 0) WaitFor(writeEvent_, false, 0);
-      return AcquireWriteBlock(size);
-    }
-  }
+  return AcquireWaiting(false, timeoutMs, [&] { return AcquireWriteLocked(size); });
 }
 
 void FifoStream::ReleaseReadBlock(int index) {

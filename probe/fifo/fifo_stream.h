@@ -157,6 +157,10 @@ class FifoStream : public FifoStreamBase {
   void* AcquireWriteLocked(int32_t size);
   bool WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs);
   bool LetOtherSideRun(bool reader, bool infinite, std::chrono::steady_clock::time_point deadline) const;
+  // Tries under the lock and, while that finds nothing, waits for the
+  // reader's or the writer's event until the time-out.
+  template <typename TryLocked>
+  void* AcquireWaiting(bool reader, uint32_t timeoutMs, TryLocked tryLocked);
   bool OpenEvents(bool named);
   void CloseEvents();
 
