@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <new>
 
 #include "platform/win_error.h"
@@ -54,6 +55,30 @@ bool ClaimInitialisation(uint32_t* state, bool* ok) {
 
 void MarkReady(uint32_t* state) {
   reinterpret_cast<std::atomic<uint32_t>*>(state)->store(kReady, std::memory_order_release);
+}
+
+// Maps a small object of `size` bytes that starts with its state word; the
+// process that claims it runs init (true when the pthread objects are made).
+// A mapping that is too small or an object that never becomes ready is
+// closed again.
+template <typename Init>
+bool OpenSmallObject(SharedMapping& mapping, const std::string& name, size_t size, int* error, Init init) {
+  if (!mapping.Open(name, size, nullptr, error)) return false;
+  bool ok = false;
+  if (mapping.size() >= size) {
+    auto* state = reinterpret_cast<uint32_t*>(mapping.data());
+    if (ClaimInitialisation(state, &ok)) {
+      ok = init();
+      MarkReady(state);
+    }
+  }
+  if (!ok) {
+    mapping.Close();
+    SetError(error, kErrorInvalidHandle);
+    return false;
+  }
+  SetError(error, kErrorSuccess);
+  return true;
 }
 
 // Locks a robust mutex; a dead holder's mutex is made consistent. No
@@ -216,22 +241,9 @@ struct NamedMutex::Shared {
 NamedMutex::Shared* NamedMutex::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
 
 bool NamedMutex::Open(const std::string& name, int* error) {
+  static_assert(offsetof(Shared, state) == 0, "the state word comes first");
   Close();
-  if (!mapping_.Open(name, sizeof(Shared), nullptr, error)) return false;
-  bool ok = false;
-  if (mapping_.size() < sizeof(Shared)) {
-    ok = false;
-  } else if (ClaimInitialisation(&shared()->state, &ok)) {
-    ok = InitRobustMutex(&shared()->mutex);
-    MarkReady(&shared()->state);
-  }
-  if (!ok) {
-    mapping_.Close();
-    SetError(error, kErrorInvalidHandle);
-    return false;
-  }
-  SetError(error, kErrorSuccess);
-  return true;
+  return OpenSmallObject(mapping_, name, sizeof(Shared), error, [this] { return InitRobustMutex(&shared()->mutex); });
 }
 
 void NamedMutex::Close() { mapping_.Close(); }
@@ -254,15 +266,12 @@ struct NamedEvent::Shared {
 NamedEvent::Shared* NamedEvent::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
 
 bool NamedEvent::Open(const std::string& name, int* error) {
+  static_assert(offsetof(Shared, state) == 0, "the state word comes first");
   Close();
-  if (!mapping_.Open(name, sizeof(Shared), nullptr, error)) return false;
-  bool ok = false;
-  if (mapping_.size() < sizeof(Shared)) {
-    ok = false;
-  } else if (ClaimInitialisation(&shared()->state, &ok)) {
+  return OpenSmallObject(mapping_, name, sizeof(Shared), error, [this] {
     Shared* s = shared();
     s->signalled = 0;
-    ok = InitRobustMutex(&s->mutex);
+    bool ok = InitRobustMutex(&s->mutex);
     pthread_condattr_t attr;
     if (ok && pthread_condattr_init(&attr) == 0) {
       pthread_condattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
@@ -270,15 +279,8 @@ bool NamedEvent::Open(const std::string& name, int* error) {
       ok = pthread_cond_init(&s->cond, &attr) == 0;
       pthread_condattr_destroy(&attr);
     }
-    MarkReady(&s->state);
-  }
-  if (!ok) {
-    mapping_.Close();
-    SetError(error, kErrorInvalidHandle);
-    return false;
-  }
-  SetError(error, kErrorSuccess);
-  return true;
+    return ok;
+  });
 }
 
 void NamedEvent::Close() { mapping_.Close(); }
