@@ -10,17 +10,13 @@
 #include "transfer/shell/app_text.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
+#include "transfer/workbench/local_text.h"
 
 namespace {
 
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-std::string Narrow(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-QLabel* Caption(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  return label;
-}
+using workbench::Caption;
+using workbench::Local;
+using workbench::Narrow;
 
 }  // namespace
 

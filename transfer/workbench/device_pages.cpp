@@ -25,6 +25,7 @@
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/file_list_helper.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
+#include "transfer/workbench/local_text.h"
 #include "transfer/workbench/thread_ex.h"
 
 namespace {
@@ -33,14 +34,9 @@ constexpr int kPollMs = 500;
 constexpr int kDetectNotFound = 1225;
 constexpr int kDetectFound = 1226;
 
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-std::string Narrow(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-QLabel* Caption(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  return label;
-}
+using workbench::Caption;
+using workbench::Local;
+using workbench::Narrow;
 
 }  // namespace
 
@@ -413,15 +409,18 @@ int CZuneDlg::WindowProc(int message, int w, QWidget*) {
   }
 }
 
+bool CZuneDlg::BecomeReadyIfPresent() {
+  if (device_->status() != vesk::kStatusPresent) return false;
+  ApplySameNamePolicy();
+  ready_ = true;
+  SendToPeer(msg::kDeviceReady, 1);
+  if (active_) ShowStatus(116);
+  return true;
+}
+
 void CZuneDlg::OnTimer1Out() {
   timer1_.stop();
-  if (device_->status() == vesk::kStatusPresent) {
-    ApplySameNamePolicy();
-    ready_ = true;
-    SendToPeer(msg::kDeviceReady, 1);
-    if (active_) ShowStatus(116);
-    return;
-  }
+  if (BecomeReadyIfPresent()) return;
   SendToPeer(msg::kDeviceReady, 0);
   ready_ = false;
   shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", shell::AppText(119));
@@ -430,13 +429,7 @@ void CZuneDlg::OnTimer1Out() {
 
 void CZuneDlg::OnTimer2Out() {
   timer2_.stop();
-  if (device_->status() == vesk::kStatusPresent) {
-    ApplySameNamePolicy();
-    ready_ = true;
-    SendToPeer(msg::kDeviceReady, 1);
-    if (active_) ShowStatus(116);
-    return;
-  }
+  if (BecomeReadyIfPresent()) return;
   if (active_) CycleProgress();
   ready_ = false;
   timer2_.start(kPollMs);

@@ -84,6 +84,8 @@ class CZuneDlg : public CDeviceDlg {
 
  private:
   void Retranslate();
+  // When the library is there: policy applied, page ready, main dialog told.
+  bool BecomeReadyIfPresent();
   QTimer timer1_;
   QTimer timer2_;
   QLabel* m_pLabelZune = nullptr;

@@ -23,6 +23,7 @@
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/done_dlg.h"
 #include "transfer/workbench/file_list_helper.h"
+#include "transfer/workbench/local_text.h"
 #include "transfer/workbench/thread_ex.h"
 #include "transfer/workbench/views.h"
 
@@ -35,8 +36,7 @@ constexpr int kEventPumpMs = 30;
 
 QString Text(int id) { return shell::AppText(id); }
 
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-
+using workbench::Local;
 
 QString Tr(const char* text) { return QCoreApplication::translate("kovMoveItDlgClass", text); }
 
