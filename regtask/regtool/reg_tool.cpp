@@ -168,8 +168,6 @@ std::string ValueLine(const std::string& name, DWORD type, const std::string& da
   return "    " + (name.empty() ? std::string("(Default)") : name) + "    " + typeName + "    " + DataText(type, data);
 }
 
-std::string ValueNameArg(const std::string& arg) { return arg; }
-
 int Query(const std::string& keyText, const char* valueName, std::ostream& out, std::ostream& err) {
   HKEY root = nullptr;
   REGSAM view = 0;
@@ -479,7 +477,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   const std::string command = argv[1];
   const int n = argc - 2;
   if (command == "query" && (n == 1 || n == 2)) return Query(argv[2], n == 2 ? argv[3] : nullptr, out, err);
-  if (command == "add" && n == 4) return Add(argv[2], ValueNameArg(argv[3]), argv[4], argv[5], err);
+  if (command == "add" && n == 4) return Add(argv[2], argv[3], argv[4], argv[5], err);
   if (command == "delete" && (n == 1 || n == 2)) return Delete(argv[2], n == 2 ? argv[3] : nullptr, err);
   if (command == "export" && n == 2) return Export(argv[2], argv[3], err);
   if (command == "import" && n == 1) return Import(argv[2], err);
