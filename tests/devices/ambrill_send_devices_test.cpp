@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/private_bus.h"
+#include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/task_document.h"
 
@@ -23,22 +24,9 @@ namespace {
 using testsupport::PatternBytes;
 using testsupport::ReadFile;
 using testsupport::ScopedEnv;
+using testsupport::SetDword;
+using testsupport::SetRegistryValue;
 using testsupport::WriteFile;
-
-void SetValue(platform::HKEY root, const std::string& key, const char* name, platform::DWORD type,
-              const std::string& data) {
-  platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(root, key.c_str(), &handle), 0);
-  ASSERT_EQ(platform::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const uint8_t*>(data.data()),
-                                     static_cast<platform::DWORD>(data.size())),
-            0);
-  platform::RegCloseKey(handle);
-}
-
-void SetDword(const std::string& key, const char* name, uint32_t value) {
-  SetValue(platform::HKEY_CURRENT_USER, key, name, platform::REG_DWORD,
-           std::string(reinterpret_cast<const char*>(&value), 4));
-}
 
 class SendToDevices : public ::testing::Test {
  protected:
@@ -56,8 +44,8 @@ class SendToDevices : public ::testing::Test {
                  "<profile device_name=\"ZUNE\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
                  "<extension list=\".WMV|.MP4|\"/>\r\n</profile>\r\n");
     std::string monitored = zune_.substr(0, zune_.size() - 1) + '\0' + '\0';
-    SetValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
-             platform::REG_MULTI_SZ, monitored);
+    SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                     platform::REG_MULTI_SZ, monitored);
     SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);  // copy into the monitored folder
   }
   ~SendToDevices() override {

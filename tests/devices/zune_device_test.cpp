@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/private_bus.h"
+#include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/local_device.h"
@@ -19,6 +20,7 @@ namespace {
 
 using testsupport::ScopedEnv;
 using testsupport::ScratchDir;
+using testsupport::SetRegistryValue;
 using testsupport::WriteFile;
 
 constexpr const char* kGroveler = "Software\\Microsoft\\Zune\\Groveler";
@@ -29,16 +31,6 @@ class ZuneEnv : public testsupport::TestEngineEnv {
   int mode = 1;
 };
 
-void SetValue(platform::HKEY root, const std::string& key, const char* name, platform::DWORD type,
-              const std::string& data) {
-  platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(root, key.c_str(), &handle), 0);
-  ASSERT_EQ(platform::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const uint8_t*>(data.data()),
-                                     static_cast<platform::DWORD>(data.size())),
-            0);
-  platform::RegCloseKey(handle);
-}
-
 std::string MultiString(const std::vector<std::string>& strings) {
   std::string data;
   for (const std::string& s : strings) data += s + '\0';
@@ -46,8 +38,8 @@ std::string MultiString(const std::vector<std::string>& strings) {
 }
 
 void SetMonitored(const std::vector<std::string>& folders) {
-  SetValue(platform::HKEY_CURRENT_USER, kGroveler, "MonitoredVideoFolders", platform::REG_MULTI_SZ,
-           MultiString(folders));
+  SetRegistryValue(platform::HKEY_CURRENT_USER, kGroveler, "MonitoredVideoFolders", platform::REG_MULTI_SZ,
+                   MultiString(folders));
 }
 
 std::vector<std::string> Monitored() {
@@ -71,7 +63,7 @@ TEST_F(ZuneTest, OpenAndStatusFollowTheMonitoredFoldersValue) {
   std::vector<std::string> names;
   EXPECT_FALSE(zune_.listExisting(names));
 
-  SetValue(platform::HKEY_CURRENT_USER, kGroveler, "Other", platform::REG_SZ, std::string("x", 2));
+  SetRegistryValue(platform::HKEY_CURRENT_USER, kGroveler, "Other", platform::REG_SZ, std::string("x", 2));
   EXPECT_EQ(zune_.status(), 1001);  // the key without the value
 
   SetMonitored({videos_, scratch_ / "more/"});
@@ -112,10 +104,10 @@ TEST_F(ZuneTest, ModeChoosesTheWriterTheFolderAndRenaming) {
 
 TEST_F(ZuneTest, ModeOneAddsEachOutputFolderOnceAndKeepsAnUnchangedValue) {
   SetMonitored({videos_, "/out/a/zune"});
-  SetValue(platform::HKEY_CURRENT_USER, "Software\\Orvex\\V5\\Generic", "DefOutFolder", platform::REG_SZ,
-           std::string("/out/a/") + '\0');
-  SetValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
-           std::string("/out/b") + '\0');  // no trailing separator: appended as is
+  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Orvex\\V5\\Generic", "DefOutFolder", platform::REG_SZ,
+                   std::string("/out/a/") + '\0');
+  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
+                   std::string("/out/b") + '\0');  // no trailing separator: appended as is
   std::vector<std::string> outputs;
   vesk::Zune_Device::defaultOutputFolders(outputs);
   EXPECT_EQ(outputs, (std::vector<std::string>{"/out/a/", "/out/b"}));
@@ -131,8 +123,8 @@ TEST_F(ZuneTest, ModeOneAddsEachOutputFolderOnceAndKeepsAnUnchangedValue) {
   EXPECT_TRUE(writer.open("/again.wmv", vesk::kAccessWrite));
   // ...while a value that grew has to be written, and fails there.
   ::chmod(platform::RegistryUserHivePath().c_str(), 0644);
-  SetValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
-           std::string("/out/c/") + '\0');
+  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
+                   std::string("/out/c/") + '\0');
   ::chmod(platform::RegistryUserHivePath().c_str(), 0444);
   EXPECT_FALSE(writer.open("/third.wmv", vesk::kAccessWrite));
   ::chmod(platform::RegistryUserHivePath().c_str(), 0644);
@@ -241,7 +233,7 @@ TEST(ZuneCommand, ProgramPathOfTheOpenCommand) {
 TEST_F(ZuneTest, StartingTheZuneProgramWithoutAShell) {
   const std::string key = "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open";
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneNotRegistered);
-  SetValue(platform::HKEY_LOCAL_MACHINE, key, "Unrelated", platform::REG_SZ, std::string("x", 2));
+  SetRegistryValue(platform::HKEY_LOCAL_MACHINE, key, "Unrelated", platform::REG_SZ, std::string("x", 2));
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneStartFailed);  // no command
 
   std::string program = scratch_ / "Zune Software/Zune.exe";
@@ -249,7 +241,7 @@ TEST_F(ZuneTest, StartingTheZuneProgramWithoutAShell) {
   WriteFile(program, "#!/bin/sh\necho \"$#\" > '" + marker + "'\n");
   ::chmod(program.c_str(), 0755);
   std::string command = "\"" + program + "\" \"%1\"; touch '" + (scratch_ / "injected") + "'";
-  SetValue(platform::HKEY_LOCAL_MACHINE, key + "\\command", nullptr, platform::REG_SZ, command + '\0');
+  SetRegistryValue(platform::HKEY_LOCAL_MACHINE, key + "\\command", nullptr, platform::REG_SZ, command + '\0');
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneStarted);
   ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::ReadFile(marker) == "0\n"; }, 10000));
   EXPECT_FALSE(platform::FileExists(scratch_ / "injected"));

@@ -21,6 +21,7 @@
 
 #include "platform/registry.h"
 #include "tests/support/gui/qt_test_app.h"
+#include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
@@ -38,33 +39,11 @@
 
 namespace {
 
+using testsupport::GetDword;
 using testsupport::ScopedEnv;
+using testsupport::SetDword;
+using testsupport::SetRegistryValue;
 using testsupport::WriteFile;
-
-void SetRegistryValue(const std::string& key, const char* name, platform::DWORD type, const std::string& data) {
-  platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, key.c_str(), &handle), 0);
-  ASSERT_EQ(platform::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const uint8_t*>(data.data()),
-                                     static_cast<platform::DWORD>(data.size())),
-            0);
-  platform::RegCloseKey(handle);
-}
-
-void SetDword(const std::string& key, const char* name, uint32_t value) {
-  SetRegistryValue(key, name, platform::REG_DWORD, std::string(reinterpret_cast<const char*>(&value), 4));
-}
-
-// The DWORD value, or -1 when it is missing.
-int64_t GetDword(const std::string& key, const char* name) {
-  platform::HKEY handle = nullptr;
-  if (platform::RegOpenKeyA(platform::HKEY_CURRENT_USER, key.c_str(), &handle) != 0) return -1;
-  uint32_t value = 0;
-  platform::DWORD size = 4;
-  platform::DWORD type = 0;
-  const long rc = platform::RegQueryValueExA(handle, name, nullptr, &type, reinterpret_cast<uint8_t*>(&value), &size);
-  platform::RegCloseKey(handle);
-  return rc == 0 && type == platform::REG_DWORD ? static_cast<int64_t>(value) : -1;
-}
 
 const char* const kGeneral = "Software\\Ferrona\\V1\\General";
 const char* const kUsb = "Software\\Ferrona\\V1\\Usb";
@@ -105,8 +84,8 @@ class SettingsDialogTest : public ::testing::Test {
     if (zune) {
       std::filesystem::create_directories(zuneFolder_);
       WriteFile(zuneFolder_ + "/clip.wmv", "on the target");
-      SetRegistryValue("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", platform::REG_MULTI_SZ,
-                       zuneFolder_ + std::string(2, '\0'));
+      SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                       platform::REG_MULTI_SZ, zuneFolder_ + std::string(2, '\0'));
       WriteFile(profiles_ + "zune.ferrona",
                 "<profile device_name=\"Zune\" firmware=\"\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
                 "<extension list=\".WMV|\"/>\n</profile>\n");

@@ -20,6 +20,7 @@
 #include "tests/support/drive_fixture.h"
 #include "tests/support/fake_automation.h"
 #include "tests/support/gui/qt_test_app.h"
+#include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
@@ -36,20 +37,9 @@
 namespace {
 
 using testsupport::ScopedEnv;
+using testsupport::SetDword;
+using testsupport::SetRegistryValue;
 using testsupport::WriteFile;
-
-void SetRegistryValue(const std::string& key, const char* name, platform::DWORD type, const std::string& data) {
-  platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, key.c_str(), &handle), 0);
-  ASSERT_EQ(platform::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const uint8_t*>(data.data()),
-                                     static_cast<platform::DWORD>(data.size())),
-            0);
-  platform::RegCloseKey(handle);
-}
-
-void SetDword(const std::string& key, const char* name, uint32_t value) {
-  SetRegistryValue(key, name, platform::REG_DWORD, std::string(reinterpret_cast<const char*>(&value), 4));
-}
 
 struct ShownDone {
   QStringList tabs;
@@ -63,8 +53,8 @@ class MainDialogTest : public ::testing::Test {
     SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);
     SetDword("Software\\Ferrona\\V1\\Usb", "Mode", 1);
     std::filesystem::create_directories(zuneFolder_);
-    SetRegistryValue("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", platform::REG_MULTI_SZ,
-                     zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
+    SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                     platform::REG_MULTI_SZ, zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
     fixture_.addDisk("sdb", "8:16", true, true, "Sony", "PSP");
     fixture_.addPartition("sdb", "sdb1", "8:17", "1234-ABCD", "PSP");
     pspRoot_ = fixture_.mount("8:17", "media/PSP");
