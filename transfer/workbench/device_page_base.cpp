@@ -25,6 +25,18 @@ using workbench::Narrow;
 CDeviceDlg::CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId)
     : QBasicWidget(parent), device_(device), pageId_(pageId) {}
 
+int CDeviceDlg::WindowProc(int message, int w, QWidget*) {
+  switch (message) {
+    case msg::kDeviceReady:
+      return ready_ ? 1 : 0;
+    case msg::kEnablePage:
+      setEnabled(w != 0);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
 int CDeviceDlg::SendToPeer(int message, int w) {
   return peer_ == nullptr ? 0 : peer_->SendMessage(message, w, this);
 }

@@ -33,6 +33,8 @@ class CDeviceDlg : public QBasicWidget {
   void SetPeer(QWidgetBase* peer) { peer_ = peer; }
   int PageId() const { return pageId_; }
   bool IsReady() const { return ready_; }
+  // The messages every device page answers alike: readiness and enabling.
+  int WindowProc(int message, int w, QWidget* widget) override;
 
  protected:
   int SendToPeer(int message, int w);

@@ -94,13 +94,8 @@ void CPspDlg::Retranslate() {
 
 int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kDeviceReady:
-      return ready_ ? 1 : 0;
     case msg::kQueueChanged:
       RefreshSpace();
-      return 0;
-    case msg::kEnablePage:
-      setEnabled(w != 0);
       return 0;
     case msg::kRecordResult:
       if (workbench::UsbMode() == 2) {
@@ -140,7 +135,7 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
       Found();
       return 0;
     default:
-      return 0;
+      return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 
@@ -263,13 +258,8 @@ CIpodDlg::~CIpodDlg() { thread_.reset(); }
 
 void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iTunes version:")); }
 
-int CIpodDlg::WindowProc(int message, int w, QWidget*) {
+int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kDeviceReady:
-      return ready_ ? 1 : 0;
-    case msg::kEnablePage:
-      setEnabled(w != 0);
-      return 0;
     case msg::kRecordResult:
       if (workbench::ItunesMode() == 2) vesk::Ipod_Device::quitITunes();
       return 128;
@@ -287,7 +277,7 @@ int CIpodDlg::WindowProc(int message, int w, QWidget*) {
       if (active_) ShowStatus(ready_ ? 116 : (firstAttempt_ ? 117 : 118));
       return 0;
     default:
-      return 0;
+      return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 
@@ -372,13 +362,8 @@ void CZuneDlg::Retranslate() {
   m_pCheckBoxRunZune->setText(QCoreApplication::translate("ZuneDlgClass", "Run Zune software when transfer finished"));
 }
 
-int CZuneDlg::WindowProc(int message, int w, QWidget*) {
+int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kDeviceReady:
-      return ready_ ? 1 : 0;
-    case msg::kEnablePage:
-      setEnabled(w != 0);
-      return 0;
     case msg::kRecordResult: {
       if (!m_pCheckBoxRunZune->isChecked()) return 129;
       switch (vesk::Zune_Device::startZuneSoftware()) {
@@ -405,7 +390,7 @@ int CZuneDlg::WindowProc(int message, int w, QWidget*) {
       if (active_) ShowStatus(ready_ ? 116 : 119);
       return 0;
     default:
-      return 0;
+      return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 
