@@ -597,15 +597,20 @@ std::string CXmlDocument::tagName() const {
   return text_.substr(off, len);
 }
 
+size_t CXmlDocument::attributesEnd(uint32_t i) const {
+  const ElemPos& r = pos(i);
+  size_t end = std::min<size_t>(size_t(r.start) + r.startTagLen, text_.size());
+  if (end > r.start && text_[end - 1] == '>') --end;
+  return end;
+}
+
 bool CXmlDocument::findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
                                  std::vector<AttrSpan>* all) const {
   if (i == 0 || i >= used_) return false;
   size_t nameOff, tagNameLen;
   tagNameSpan(i, nameOff, tagNameLen);
-  const ElemPos& r = pos(i);
   const char* p = text_.data();
-  size_t end = std::min<size_t>(size_t(r.start) + r.startTagLen, text_.size());
-  if (end > r.start && p[end - 1] == '>') --end;
+  size_t end = attributesEnd(i);
   size_t j = nameOff + tagNameLen;
   int n = 0;
   while (j < end) {
@@ -724,11 +729,10 @@ bool CXmlDocument::startTagIsClean(uint32_t i) const {
   if (i == 0 || i >= used_) return false;
   size_t nameOff, tagNameLen;
   tagNameSpan(i, nameOff, tagNameLen);
-  const ElemPos& r = pos(i);
+  const size_t start = pos(i).start;
   const char* p = text_.data();
-  size_t end = std::min<size_t>(size_t(r.start) + r.startTagLen, text_.size());
-  if (end > r.start && p[end - 1] == '>') --end;
-  if (end > r.start && p[end - 1] == '/') --end;
+  size_t end = attributesEnd(i);
+  if (end > start && p[end - 1] == '/') --end;
   size_t j = nameOff + tagNameLen;
   while (j < end) {
     if (!IsSpace(p[j])) return false;  // attributes are separated by blanks

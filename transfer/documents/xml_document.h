@@ -113,10 +113,13 @@ class CXmlDocument {
     size_t nameOff = 0, nameLen = 0, valueOff = 0, valueLen = 0, end = 0;
     bool quoted = false;
   };
-  // By name, or the index-th when name is null; with all, collects every one.
+  // Where the attributes of element i end: its start tag's end (inside the
+  // text) without the closing '>'.
+  size_t attributesEnd(uint32_t i) const;
   // Whether the start tag of element i holds only well-formed attributes
   // (names, and quoted values that close); only such a tag is edited.
   bool startTagIsClean(uint32_t i) const;
+  // By name, or the index-th when name is null; with all, collects every one.
   bool findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
                      std::vector<AttrSpan>* all = nullptr) const;
 
