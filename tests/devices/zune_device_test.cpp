@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,29 @@ class ZuneTest : public ::testing::Test {
   ZuneEnv env_;
   std::string videos_ = scratch_ / "Zune Videos";
   vesk::Zune_Device zune_;
+
+  // Fills model with the local source and a Zune target of the given write
+  // type, and queues out/clip.wmv ("new video") for it; the source's entries
+  // come back (the model may reorder them, so look the clip up there).
+  std::list<FileEntry>& QueueClip(DeviceModel& model, const char* writeType, const char* extensions) {
+    model.addSource("local", std::make_unique<vesk::Local_Device>());
+    auto zune = std::make_unique<vesk::Zune_Device>();
+    DeviceProfile profile;
+    profile.name = "Zune";
+    profile.deviceName = "Zune";
+    profile.writeType = writeType;
+    profile.extensionList = extensions;
+    zune->setProfile(profile);
+    model.addTarget("Zune", std::move(zune));
+    model.setTargetVisitor(std::make_unique<testsupport::CountingVisitor>());
+    model.buildTargetIds();
+    std::string source = scratch_ / "out/clip.wmv";
+    WriteFile(source, "new video");
+    auto& entries = model.sourceDevice()->entries();
+    entries.push_back(FileEntry::fromItemText(source + "|WMV|Zune|1|"));
+    entries.back().selected = true;
+    return entries;
+  }
 };
 
 TEST_F(ZuneTest, OpenAndStatusFollowTheMonitoredFoldersValue) {
@@ -158,22 +182,7 @@ TEST_F(ZuneTest, ModeTwoRunCopiesIntoTheFirstMonitoredFolder) {
   WriteFile(videos_ + "/sub/clip.wmv", "elsewhere");  // a name in a sub-folder does not clash
   WriteFile(videos_ + "/clip.wmv", "old");
   DeviceModel model;
-  model.addSource("local", std::make_unique<vesk::Local_Device>());
-  auto zune = std::make_unique<vesk::Zune_Device>();
-  DeviceProfile profile;
-  profile.name = "Zune";
-  profile.deviceName = "Zune";
-  profile.writeType = "CopyWithFileContent";
-  profile.extensionList = ".WMV|.MP4|";
-  zune->setProfile(profile);
-  model.addTarget("Zune", std::move(zune));
-  model.setTargetVisitor(std::make_unique<testsupport::CountingVisitor>());
-  model.buildTargetIds();
-  std::string source = scratch_ / "out/clip.wmv";
-  WriteFile(source, "new video");
-  auto& entries = model.sourceDevice()->entries();
-  entries.push_back(FileEntry::fromItemText(source + "|WMV|Zune|1|"));
-  entries.back().selected = true;
+  auto& entries = QueueClip(model, "CopyWithFileContent", ".WMV|.MP4|");
 
   ASSERT_EQ(model.targetDevice()->status(), 1000);
   model.applySameNamePolicy(171);
@@ -190,22 +199,7 @@ TEST_F(ZuneTest, ModeTwoWithANameOnlyProfileWritesNothing) {
   SetMonitored({videos_});
   WriteFile(videos_ + "/clip.wmv", "old");
   DeviceModel model;
-  model.addSource("local", std::make_unique<vesk::Local_Device>());
-  auto zune = std::make_unique<vesk::Zune_Device>();
-  DeviceProfile profile;
-  profile.name = "Zune";
-  profile.deviceName = "Zune";
-  profile.writeType = "COPYWITHFILENAME";  // hands over the name only
-  profile.extensionList = ".WMV|";
-  zune->setProfile(profile);
-  model.addTarget("Zune", std::move(zune));
-  model.setTargetVisitor(std::make_unique<testsupport::CountingVisitor>());
-  model.buildTargetIds();
-  std::string source = scratch_ / "out/clip.wmv";
-  WriteFile(source, "new video");
-  auto& entries = model.sourceDevice()->entries();
-  entries.push_back(FileEntry::fromItemText(source + "|WMV|Zune|1|"));
-  entries.back().selected = true;
+  auto& entries = QueueClip(model, "COPYWITHFILENAME", ".WMV|");  // hands over the name only
   ASSERT_EQ(model.targetDevice()->status(), 1000);
   model.applySameNamePolicy(171);
   ASSERT_EQ(entries.back().targetName, videos_ + "/clip.wmv");
