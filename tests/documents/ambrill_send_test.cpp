@@ -102,22 +102,22 @@ TEST_F(AmbrillSendTest, SendsByteExactAndKeepsWhatDidNotArrive) {
   EXPECT_EQ(stateItems().size(), 1u);
 }
 
-TEST_F(AmbrillSendTest, AllArrivedLeavesAnEmptyStateAndRenamesOnTheSecondRun) {
+TEST_F(AmbrillSendTest, AllArrivedKeepsTheTargetAndRenamesOnTheSecondRun) {
   Result r = run("'" + task({"a.m4v", "b.mp4"}) + "'");
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("All files were transfered successfully."), std::string::npos) << r.out;
   EXPECT_TRUE(stateItems().empty());
   profileex::commandLine s;
   ASSERT_TRUE(s.load(statePath()));
-  EXPECT_EQ(s.targetDevices(), "");
+  EXPECT_EQ(s.targetDevices(), profile_ + "|");  // the next start shows the same device
   // Same names again under the default Rename policy: nothing is replaced.
   r = run("'" + task({"a.m4v"}) + "'");
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(ReadFile(dir_ / "dev/Video/a(1).m4v"), ReadFile(dir_ / "src/a.m4v"));
-  // A state file without targets is nothing to send: bad input.
+  // Nothing left to send is not an error.
   r = run("");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("No selected file to transfer to " + profile_), std::string::npos) << r.out;
 }
 
 TEST_F(AmbrillSendTest, DryRunChangesNothing) {
@@ -186,11 +186,80 @@ TEST_F(AmbrillSendTest, BadInputExitsWithTwoAndOneLine) {
     EXPECT_EQ(r.code, 2) << c.label << r.out;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.label << r.err;
   }
-  // A state file that does not load is left as it is.
+  // A state file that does not load is kept aside, never deleted.
   WriteFile(statePath(), "<format source_device='local'><common>");
   const Result r = run("");
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(ReadFile(statePath()), "<format source_device='local'><common>");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find(statePath() + ".bad"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFile(statePath() + ".bad"), "<format source_device='local'><common>");
+}
+
+// An entry is the pair (source path, target): the same file queued for two
+// targets arrives on each, and what happens to one target's entry never
+// touches the other's.
+TEST_F(AmbrillSendTest, OneFileForTwoTargetsIsTrackedPerTarget) {
+  const std::string second = profile_ + "-2";
+  const std::string secondPath = std::string(FERRONA_APP_DIR) + "/Ambrill/" + second + ".ferrona";
+  WriteFile(secondPath, "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+                        "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() +
+                            "dev2/Video/|\"/>\r\n</profile>\r\n");
+  struct RemoveProfile {
+    std::string path;
+    ~RemoveProfile() { std::remove(path.c_str()); }
+  } removeProfile{secondPath};
+  profileex::commandLine t;
+  t.setTargetDevices(second + "|" + profile_ + "|");
+  t.addItem(dir_.path() + "src/a.m4v", "M4V", second);
+  t.addItem(dir_.path() + "src/a.m4v", "M4V", profile_);
+  WriteFile(dir_ / "task2.xml", t.saveText());
+
+  // The second target's folder is missing: only its entry fails and stays.
+  Result r = run("'" + dir_.path() + "task2.xml'");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/a.m4v|M4V|" + second + "|1|"}));
+
+  // Once its folder is there, the next run sends it there and nowhere else.
+  WriteFile(dir_ / "dev2/Video/.keep", "");
+  r = run("");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev2/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/a(1).m4v"));
+  EXPECT_TRUE(stateItems().empty());
+}
+
+// Two queued files of one name from different folders never take the same
+// final name in one run: Overwrite renames the later one, Skip keeps it queued.
+TEST_F(AmbrillSendTest, OneFinalNamePerRun) {
+  WriteFile(dir_ / "src2/a.m4v", testsupport::PatternBytes(7000, 9));
+  struct Case {
+    int policy;
+    bool secondArrives;
+  };
+  for (const Case c : {Case{2, true}, Case{3, false}}) {
+    testsupport::RemoveTree(dir_ / "dev/Video");
+    WriteFile(dir_ / "dev/Video/.keep", "");
+    testsupport::RemoveTree(dir_ / "config");
+    const std::string regtool = std::string("'") + FERRONA_APP_DIR + "/regtool' add 'HKCU\\Software\\Ferrona\\V1\\General' " +
+                                "Over REG_DWORD " + std::to_string(c.policy) + " >/dev/null";
+    ASSERT_EQ(std::system(regtool.c_str()), 0);
+    profileex::commandLine t;
+    t.setTargetDevices(profile_ + "|");
+    t.addItem(dir_.path() + "src/a.m4v", "M4V", profile_);
+    t.addItem(dir_.path() + "src2/a.m4v", "M4V", profile_);
+    WriteFile(dir_ / "task3.xml", t.saveText());
+    const Result r = run("'" + dir_.path() + "task3.xml'");
+    EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v")) << c.policy;
+    if (c.secondArrives) {
+      EXPECT_EQ(r.code, 0) << r.out << r.err;
+      EXPECT_EQ(ReadFile(dir_ / "dev/Video/a(1).m4v"), ReadFile(dir_ / "src2/a.m4v"));
+    } else {
+      EXPECT_EQ(r.code, 1) << r.out << r.err;
+      EXPECT_NE(r.out.find("skipped  " + dir_.path() + "src2/a.m4v"), std::string::npos) << r.out;
+      EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src2/a.m4v|M4V|" + profile_ + "|1|"}));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 
+#include <cstdio>
+
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/scratch.h"
@@ -81,7 +83,7 @@ TEST_F(AppContextTest, ImportWritesTheStateFileWithEveryItemSelected) {
   EXPECT_EQ(ctx->stateTargetText(), "a|b|");
 }
 
-TEST_F(AppContextTest, SaveKeepsFlagsAndLeavesOutTargetsWithoutFiles) {
+TEST_F(AppContextTest, SaveKeepsFlagsAndEveryTarget) {
   WriteFile(dir_ / "task.xml", Task("local", "a|b|", "1033", {"p1|M4V|a|", "p2|M4V|a|", "p3|M4V|b|"}));
   auto ctx = makeContext();
   ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
@@ -91,15 +93,16 @@ TEST_F(AppContextTest, SaveKeepsFlagsAndLeavesOutTargetsWithoutFiles) {
   entries.remove_if([](const FileEntry& e) { return e.targetKey == "b"; });
   ctx->release();
   EXPECT_EQ(ctx->model(), nullptr);
+  // A target with nothing left to send stays, so the next start shows it.
   EXPECT_EQ(ReadFile(statePath()),
-            "<format source_device=\"local\" target_device=\"a|\" language=\"1033\" version=\"001\">\r\n<common>\r\n"
+            "<format source_device=\"local\" target_device=\"a|b|\" language=\"1033\" version=\"001\">\r\n<common>\r\n"
             "<item path_type=\"2|p1|M4V|a|1|_orvex_p2|M4V|a|0|_orvex_\"/>\r\n</common>\r\n</format>\r\n");
   // The next start sees the same work.
   auto next = makeContext();
   ASSERT_TRUE(next->buildFromStateFile());
   std::vector<std::string> names;
   next->model()->targetNames(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
   const auto& again = next->model()->sourceDevice()->entries();
   ASSERT_EQ(again.size(), 2u);
   EXPECT_TRUE(again.front().taskFlag);
@@ -118,7 +121,7 @@ TEST_F(AppContextTest, TargetWhoseProfileFailsKeepsItsFiles) {
   ASSERT_TRUE(ctx->saveStateFile());
   profileex::commandLine state;
   ASSERT_TRUE(state.load(statePath()));
-  EXPECT_EQ(state.targetDevices(), "a|broken|missing|");
+  EXPECT_EQ(state.targetDevices(), "a|broken|missing|../b|");
   EXPECT_EQ(state.items(), (std::vector<std::string>{"p2|M4V|a|1|", "p1|M4V|broken|1|", "p3|M4V|missing|1|"}));
 }
 
@@ -132,18 +135,83 @@ TEST_F(AppContextTest, BadInputNeverReplacesTheState) {
   EXPECT_FALSE(ctx->importTaskFile(dir_ / "missing.xml"));
   EXPECT_EQ(ReadFile(statePath()), before);
 
-  // A state file that does not load, or names no loadable target, ends the start.
-  const std::pair<const char*, std::string> states[] = {
-      {"malformed", "<format><common>"},
-      {"no target", Task("local", "broken|", "", {"p1|M4V|broken|1|"})},
-      {"empty target list", Task("local", "", "", {})},
+  // A state file that cannot be used never stops the start: the model is
+  // local to local and a notice says why. A damaged file is kept aside as
+  // init0.ferrona.bad (never deleted, never replacing an earlier one); one
+  // whose devices lack profiles stays in place for a later start.
+  struct StateCase {
+    const char* what;
+    std::string text;
+    bool keptAside;
   };
-  for (const auto& s : states) {
-    WriteFile(statePath(), s.second);
+  const StateCase states[] = {
+      {"malformed", "<format><common>", true},
+      {"no target", Task("local", "broken|", "", {"p1|M4V|broken|1|"}), false},
+      {"empty target list", Task("local", "", "", {}), false},
+  };
+  for (const StateCase& s : states) {
+    WriteFile(statePath(), s.text);
     auto c = makeContext();
-    EXPECT_FALSE(c->buildFromStateFile()) << s.first;
-    EXPECT_EQ(ReadFile(statePath()), s.second) << s.first;
+    ASSERT_TRUE(c->buildFromStateFile()) << s.what;
+    std::vector<std::string> names;
+    c->model()->targetNames(names);
+    EXPECT_EQ(names, std::vector<std::string>{"local"}) << s.what;
+    EXPECT_EQ(c->stateSourceName(), "") << s.what;
+    const std::vector<std::string> notices = c->takeNotices();
+    ASSERT_EQ(notices.size(), 1u) << s.what;
+    EXPECT_NE(notices[0].find(statePath()), std::string::npos) << notices[0];
+    // Closing writes nothing over what was there.
+    c->release();
+    if (s.keptAside) {
+      EXPECT_FALSE(platform::FileExists(statePath())) << s.what;
+      EXPECT_EQ(ReadFile(statePath() + ".bad"), s.text) << s.what;
+      EXPECT_NE(notices[0].find(statePath() + ".bad"), std::string::npos) << notices[0];
+    } else {
+      EXPECT_EQ(ReadFile(statePath()), s.text) << s.what;
+    }
   }
+  // A second damaged file does not replace the first one kept aside.
+  WriteFile(statePath(), "<format>second");
+  ASSERT_TRUE(makeContext()->buildFromStateFile());
+  EXPECT_EQ(ReadFile(statePath() + ".bad"), "<format><common>");
+  EXPECT_EQ(ReadFile(statePath() + ".bad.2"), "<format>second");
+  // A folder in the state file's place is not moved.
+  std::remove((statePath()).c_str());
+  platform::MakeFolders(statePath() + "/");
+  auto c = makeContext();
+  ASSERT_TRUE(c->buildFromStateFile());
+  EXPECT_TRUE(platform::IsFolder(statePath()));
+  ASSERT_EQ(c->takeNotices().size(), 1u);
+}
+
+// "|" ends a field and "_orvex_" ends an item: a path holding either cannot
+// be carried. Such an item is refused by name, whole (not as pieces read
+// relative to the working folder), and the other items are imported. The
+// same file for the same target is taken once.
+TEST_F(AppContextTest, ItemsTheFormatCannotCarryAreRefusedByName) {
+  WriteFile(dir_ / "task.xml", Task("local", "a|b|", "",
+                                    {"/v/ok.mp4|M4V|a|", "/v/bar|red.mp4|M4V|a|", "/v/x_orvex_y.mp4|M4V|a|",
+                                     "/v/last.mp4|M4V|a|", "/v/ok.mp4|M4V|a|", "/v/ok.mp4|M4V|b|"}));
+  auto ctx = makeContext();
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
+  profileex::commandLine state;
+  ASSERT_TRUE(state.load(statePath()));
+  EXPECT_EQ(state.items(), (std::vector<std::string>{"/v/ok.mp4|M4V|a|1|", "/v/last.mp4|M4V|a|1|",
+                                                     "/v/ok.mp4|M4V|b|1|"}));
+  const std::vector<std::string> notices = ctx->takeNotices();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_NE(notices[0].find("/v/bar|red.mp4|M4V|a|"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[1].find("/v/x_orvex_y.mp4|M4V|a|"), std::string::npos) << notices[1];
+}
+
+TEST_F(AppContextTest, ImportSaysWhenTheStateFileCannotBeWritten) {
+  WriteFile(dir_ / "task.xml", Task("local", "a|", "", {"/v/ok.mp4|M4V|a|"}));
+  WriteFile(dir_ / "plain-file", "x");
+  auto ctx = makeContext();
+  ctx->setStateFilePath(dir_.path() + "plain-file/init0.ferrona");
+  EXPECT_FALSE(ctx->importTaskFile(dir_ / "task.xml"));
+  EXPECT_NE(ctx->importError().find("could not be written"), std::string::npos) << ctx->importError();
+  EXPECT_EQ(ctx->importError().find("does not load"), std::string::npos) << ctx->importError();
 }
 
 TEST_F(AppContextTest, DeviceWordsChooseTheKinds) {

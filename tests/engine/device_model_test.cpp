@@ -158,7 +158,9 @@ TEST_F(SameNamePolicy, RenameGivesEachFileItsOwnFreeName) {
 TEST_F(SameNamePolicy, OverwriteAndSkip) {
   env_.policy = 2;
   model_.applySameNamePolicy(playerId_);
-  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a.mp4", dst_ + "b.mp4", "c.m4v", "a.mp4"}));
+  // Overwrite replaces what was there before; the second a.mp4 of the run
+  // must not replace the first, so it is renamed as Rename would.
+  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a(2).mp4", dst_ + "b.mp4", "c.m4v", "a.mp4"}));
   EXPECT_EQ(skips(), (std::vector<bool>{false, false, false, false, false}));
 
   env_.policy = 3;
@@ -170,10 +172,36 @@ TEST_F(SameNamePolicy, OverwriteAndSkip) {
   EXPECT_EQ(skips(), (std::vector<bool>{false, false, false, false, false}));
 }
 
+// Two files of one name from different folders, with nothing of that name
+// on the target before the run: under every policy each entry of the run
+// has its own final name, or the later one is skipped.
+TEST_F(SameNamePolicy, TwoEntriesOfARunNeverShareAFinalName) {
+  model_.sourceDevice()->setEntries({"/v/new.mp4|MP4|Player|1|", "/w/new.mp4|MP4|Player|1|",
+                                     "/x/new.mp4|MP4|Player|1|"});
+  struct Case {
+    int policy;
+    std::vector<std::string> names;
+    std::vector<bool> skips;
+  };
+  const Case cases[] = {
+      {1, {"new.mp4", "new(1).mp4", "new(2).mp4"}, {false, false, false}},
+      {2, {"new.mp4", "new(1).mp4", "new(2).mp4"}, {false, false, false}},
+      {3, {"new.mp4", "new.mp4", "new.mp4"}, {false, true, true}},
+  };
+  for (const Case& c : cases) {
+    env_.policy = c.policy;
+    model_.applySameNamePolicy(playerId_);
+    std::vector<std::string> expected;
+    for (const std::string& name : c.names) expected.push_back(dst_ + name);
+    EXPECT_EQ(names(), expected) << "policy " << c.policy;
+    EXPECT_EQ(skips(), c.skips) << "policy " << c.policy;
+  }
+}
+
 TEST_F(SameNamePolicy, AllTargetsAndResetting) {
   env_.policy = 2;
   model_.applySameNamePolicyAll();
-  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a.mp4", dst_ + "b.mp4", "c.m4v", "/v/a.mp4"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a(2).mp4", dst_ + "b.mp4", "c.m4v", "/v/a.mp4"}));
   EXPECT_EQ(env_.status.texts, std::vector<std::string>{"changeOverFlag"});
   model_.resetTargetNamesById(playerId_);
   EXPECT_EQ(names(), (std::vector<std::string>{"a.mp4", "a.mp4", "b.mp4", "c.m4v", "/v/a.mp4"}));

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/files.h"
@@ -151,6 +156,92 @@ TEST_F(TransferRun, PerFileFailuresAreRecordedAndTheRunGoesOn) {
   EXPECT_FALSE(platform::FileExists(dst_ + "movie.avi"));
   EXPECT_FALSE(platform::FileExists(dst_ + "gone.mp4"));
   EXPECT_EQ(env_.status.count("one_file_down"), 1);
+}
+
+// An entry is the pair (source path, target): a run records its results in
+// its own target's entries only.
+TEST_F(TransferRun, ResultsGoToTheEntryOfTheRunsTargetOnly) {
+  auto& entries = model_.sourceDevice()->entries();
+  WriteFile(src_ + "both.mp4", "payload");
+  entries.push_back(FileEntry::fromItemText(src_ + "both.mp4|MP4|Other|1|"));
+  entries.back().selected = true;
+  entries.back().resultText = "from an earlier run";
+  FileEntry& mine = addFile("both.mp4", "payload");
+
+  ASSERT_TRUE(model_.run());
+  EXPECT_TRUE(mine.resultOk);
+  const FileEntry* other = model_.sourceDevice()->find(src_ + "both.mp4", "Other");
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(other->resultOk);
+  EXPECT_EQ(other->resultText, "from an earlier run");
+  model_.sourceDevice()->removeTransferred();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().targetKey, "Other");
+}
+
+// A source that is gone fails its entry whatever the write type: a target
+// that takes only the name must not report it as arrived (nor leave an
+// empty file). A readable source still gives the name-only file.
+TEST_F(TransferRun, MissingSourceFailsWhateverTheWriteType) {
+  for (const char* type : {"COPYWITHFILECONTENT", "COPYWITHFILENAME", "COPYFILETONET", "SOMETHINGELSE"}) {
+    SCOPED_TRACE(type);
+    model_.sourceDevice()->entries().clear();
+    auto custom = std::make_unique<vesk::Custom_Device>();
+    DeviceProfile profile = target_->profile();
+    profile.name = std::string("Typed") + type;
+    profile.writeType = type;
+    custom->setProfile(profile);
+    model_.addTarget(profile.name, std::move(custom));
+    FileEntry& gone = addFile(std::string("gone-") + type + ".mp4", "x");
+    gone.targetKey = profile.name;
+    ::unlink(gone.sourcePath.c_str());
+    FileEntry& there = addFile(std::string("there-") + type + ".mp4", "y");
+    there.targetKey = profile.name;
+
+    model_.run();
+    EXPECT_FALSE(gone.resultOk);
+    EXPECT_EQ(gone.resultText, "Error when opening file " + gone.sourcePath + " on .");
+    EXPECT_FALSE(platform::FileExists(gone.targetName));
+    EXPECT_TRUE(there.resultOk) << there.resultText;
+    EXPECT_TRUE(platform::FileExists(there.targetName));
+  }
+}
+
+// A stop request reaches a run between files too (a name-only target has no
+// chunk loop); files not reached keep their earlier results.
+TEST_F(TransferRun, StopBetweenFilesLeavesTheRestUntouched) {
+  DeviceProfile profile = target_->profile();
+  profile.writeType = "COPYWITHFILENAME";
+  target_->setProfile(profile);
+  FileEntry& a = addFile("a.mp4", "a");
+  FileEntry& b = addFile("b.mp4", "b");
+  b.resultText = "from an earlier run";
+  env_.status.onText = [&](const std::string& text) {
+    if (text == a.sourcePath) model_.requestCancel();  // while a is under way
+  };
+  EXPECT_FALSE(model_.run());
+  EXPECT_TRUE(a.resultOk);
+  EXPECT_FALSE(b.resultOk);
+  EXPECT_EQ(b.resultText, "from an earlier run");
+  EXPECT_EQ(env_.status.codes, std::vector<int>{10015});
+  EXPECT_FALSE(model_.cancelRequested());
+}
+
+// Arrivals are reported to the application as they become durable, so that
+// it can record them before the run ends.
+TEST_F(TransferRun, ArrivalsAreReportedWhenTheyAreDurable) {
+  addFile("a.mp4", "aaa");
+  addFile("b.mp4", "bbb");
+  int reports = 0;
+  std::vector<bool> arrivedAtReport;
+  env_.onArrivals = [&] {
+    ++reports;
+    arrivedAtReport.push_back(entry("a.mp4").resultOk && entry("b.mp4").resultOk &&
+                              platform::FileExists(dst_ + "b.mp4"));
+  };
+  ASSERT_TRUE(model_.run());
+  ASSERT_GE(reports, 1);
+  EXPECT_TRUE(arrivedAtReport.back());
 }
 
 TEST_F(TransferRun, LostTargetStopsTheRunAndKeepsTheEarlierFile) {
@@ -313,16 +404,52 @@ TEST_F(TransferRun, UnwritableTargetFolderFailsTheFileNotTheRun) {
   EXPECT_TRUE(env_.status.codes.empty());
 }
 
+// Runs fn in a child process with a private mount namespace, so that a test
+// can mount a small or read-only file system over a scratch folder (also as
+// root, where permissions would not bite). The child's answer is fn's
+// result; -1 when the namespace cannot be had.
+int InPrivateMounts(const std::function<int()>& fn) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(255);
+    _exit(fn());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+  return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
 TEST_F(TransferRun, ReadOnlyTargetFolderFailsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   WriteFile(dst_ + "a.mp4", "earlier");
   addFile("a.mp4", "new content");
-  ASSERT_EQ(::chmod(dst_.c_str(), 0555), 0);
-  ASSERT_TRUE(model_.run());
-  ::chmod(dst_.c_str(), 0755);
-  EXPECT_FALSE(entry("a.mp4").resultOk);
-  EXPECT_EQ(entry("a.mp4").resultText, "Error when opening file " + dst_ + "a.mp4 on Player.");
-  EXPECT_EQ(ReadFile(dst_ + "a.mp4"), "earlier");
+  const int answer = InPrivateMounts([&] {
+    if (::mount(dst_.c_str(), dst_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, dst_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return 255;
+    if (!model_.run()) return 1;
+    if (entry("a.mp4").resultOk) return 2;
+    if (entry("a.mp4").resultText != "Error when opening file " + dst_ + "a.mp4 on Player.") return 3;
+    return ReadFile(dst_ + "a.mp4") == "earlier" ? 0 : 4;
+  });
+  if (answer == -1) GTEST_SKIP() << "no private mount namespace (not root)";
+  EXPECT_EQ(answer, 0);
+}
+
+// A full file system is told as such, and nothing of the file stays.
+TEST_F(TransferRun, FullDiskSaysTheDeviceHasNoSpaceLeft) {
+  WriteFile(dst_ + "keep.mp4", "earlier");
+  addFile("big.mp4", PatternBytes(2 * 262144 + 17, 5));
+  const int answer = InPrivateMounts([&] {
+    if (::mount("tmpfs", dst_.c_str(), "tmpfs", 0, "size=128k") != 0) return 255;
+    model_.run();
+    const FileEntry& big = entry("big.mp4");
+    std::fprintf(stderr, "result: %s\n", big.resultText.c_str());
+    if (big.resultOk) return 1;
+    if (big.resultText != "Player has no space left; " + dst_ + "big.mp4 was not written.") return 2;
+    return partFiles(dst_).empty() && !platform::FileExists(dst_ + "big.mp4") ? 0 : 3;
+  });
+  if (answer == -1) GTEST_SKIP() << "no private mount namespace (not root)";
+  EXPECT_EQ(answer, 0);
 }
 
 TEST_F(TransferRun, ReplacedFileKeepsItsPermissions) {

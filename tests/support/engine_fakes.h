@@ -68,8 +68,12 @@ class TestEngineEnv : public vesk::EngineEnv {
   bool lookupText(std::string& out, int id) override { return vesk::BuiltinAppString(id, out); }
   int sameNamePolicy() override { return policy; }
   int zuneMode() override { return 1; }
+  void arrivalsDurable() override {
+    if (onArrivals) onArrivals();
+  }
 
   RecordingStatusBar status;
+  std::function<void()> onArrivals;
   RecordingProgressBar progress;
   int policy = 1;
 };

@@ -50,13 +50,13 @@ struct StartCase {
   bool windowShown;
 };
 
-TEST(AmbrillStart, WindowOnlyForAUsableSession) {
+TEST(AmbrillStart, WindowForEverySession) {
   const StartCase cases[] = {
       {"no task and no state file: local to local", "", true},
-      {"a task whose only target has no profile: no window",
+      {"a task whose only target has no profile: a window on local to local",
        "<format source_device=\"local\" target_device=\"nosuchprofile|\" language=\"1033\" version=\"001\">"
        "<common><item path_type=\"1|/v/a.mp4|M4V|nosuchprofile|_orvex_\"/></common></format>",
-       false},
+       true},
       {"a task naming the shipped PSP profile", 
        "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" version=\"001\">"
        "<common><item path_type=\"1|/v/a.mp4|M4V|psp|_orvex_\"/></common></format>",
@@ -86,6 +86,34 @@ TEST(AmbrillStart, WindowOnlyForAUsableSession) {
     const QString output = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(output.contains("window shown after"), c.windowShown) << output.toStdString();
   }
+}
+
+// A damaged state file never keeps the window from opening: it is kept as
+// init0.ferrona.bad, the user is told, and the window opens on local to local.
+TEST(AmbrillStart, DamagedStateFileIsKeptAsideAndTheWindowOpens) {
+  testsupport::ScratchDir scratch;
+  const std::string state = scratch / "config/Ferrona/init0.ferrona";
+  const std::string damaged = "<format source_device=\"local\" target_device=\"psp|\"><common><item path_";
+  testsupport::WriteFile(state, damaged);
+  std::filesystem::create_directories(scratch / "sysroot/proc/self");
+  testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("AMBRILL_EXIT_WHEN_SHOWN", "1");
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
+  env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
+  env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
+  process.setProcessEnvironment(env);
+  process.start(FERRONA_APP_DIR "/ambrill", QStringList());
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0);
+  const std::string output = QString::fromLocal8Bit(process.readAllStandardError()).toStdString();
+  EXPECT_NE(output.find("window shown after"), std::string::npos) << output;
+  EXPECT_NE(output.find(state + ".bad"), std::string::npos) << output;
+  EXPECT_EQ(testsupport::ReadFile(state + ".bad"), damaged);
+  // Closing the local-to-local window writes no state over anything.
+  EXPECT_FALSE(std::filesystem::exists(state));
 }
 
 }  // namespace

@@ -361,7 +361,7 @@ TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
   const std::string b = Video("b.mp4");
   Start({a, b}, {});
   QueueAll();
-  DuringRun([&] { QTest::mouseClick(Button("m_pButtonStop"), Qt::LeftButton); });
+  DuringRun([&] { QTest::mouseClick(Button("m_pButtonStop"), Qt::LeftButton); }, a);
   Transfer();
   EXPECT_TRUE(std::filesystem::is_empty(pspRoot_ + "VIDEO"));
   ASSERT_NE(Entry(a), nullptr);
@@ -373,6 +373,30 @@ TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
   dialog_->on_m_pButClose_clicked();
   const std::string state = testsupport::ReadFile(stateFile_);
   EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
+}
+
+// After a run in which everything arrived, the state keeps its targets: the
+// next start (as the desktop entry starts it, without a task) shows them.
+TEST_F(MainDialogTest, AfterEverythingWasSentTheNextStartShowsTheSameTargets) {
+  const std::string a = Video("a.mp4");
+  Start({a}, {});
+  QStringList tabs;
+  for (int i = 0; i < Tabs()->count(); ++i) tabs << Tabs()->tabText(i);
+  QueueAll();
+  Transfer();
+  ASSERT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+  dialog_->on_m_pButClose_clicked();
+  delete dialog_->Frame();
+  dialog_ = nullptr;
+  workbench::ReleaseContext();
+
+  StartSession(false);
+  ASSERT_NE(workbench::Model(), nullptr);
+  QStringList again;
+  for (int i = 0; i < Tabs()->count(); ++i) again << Tabs()->tabText(i);
+  EXPECT_EQ(again, tabs);
+  EXPECT_EQ(tabs.size(), 2);
+  EXPECT_TRUE(workbench::Model()->sourceDevice()->entries().empty());
 }
 
 TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {

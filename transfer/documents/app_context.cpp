@@ -1,8 +1,18 @@
 #include "transfer/documents/app_context.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
+#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,6 +33,73 @@ std::unique_ptr<AppContext>& InstanceHolder() {
   static std::unique_ptr<AppContext> holder;
   return holder;
 }
+
+size_t BarCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '|')); }
+
+// A task item as the converter wrote it: path|type|target|, or with a
+// fourth field holding a selection flag (a state file used as a task).
+bool IsWellFormedItem(const std::string& item) {
+  const size_t bars = BarCount(item);
+  if (item.empty() || item[0] == '|' || item.back() != '|') return false;
+  if (bars == 3) return true;
+  if (bars != 4) return false;
+  const size_t third = item.find('|', item.find('|', item.find('|') + 1) + 1);
+  const std::string flag = item.substr(third + 1, item.size() - third - 2);
+  return flag == "0" || flag == "1";
+}
+
+struct TaskItem {
+  std::string text;  // path|type|target| (a flag field removed)
+  bool carried;      // false: the format cannot carry this item
+};
+
+// The task's items, with the pieces of an item whose path holds the item
+// separator joined back (such a path leaves pieces with too few fields and
+// more separators than the count says), so that it can be refused whole
+// rather than read as a file relative to the working folder.
+std::vector<TaskItem> TaskItems(const profileex::commandLine& task) {
+  std::vector<std::string> pieces = task.items();
+  const std::string& separator = task.itemSeparator();
+  const std::string& tail = task.itemListTail();
+  for (size_t from = 0; from < tail.size();) {
+    size_t end = tail.find(separator, from);
+    if (end == std::string::npos) end = tail.size();
+    pieces.push_back(tail.substr(from, end - from));
+    from = end + separator.size();
+  }
+  std::vector<TaskItem> items;
+  std::string joined;
+  size_t parts = 0;
+  for (const std::string& piece : pieces) {
+    if (parts > 0) joined += separator;
+    joined += piece;
+    ++parts;
+    if (BarCount(joined) < 3) continue;
+    const bool carried = parts == 1 && IsWellFormedItem(joined);
+    TaskItem item{std::move(joined), carried};
+    if (item.carried && BarCount(item.text) == 4) item.text.erase(item.text.rfind('|', item.text.size() - 2) + 1);
+    items.push_back(std::move(item));
+    joined.clear();
+    parts = 0;
+  }
+  if (parts > 0) items.push_back({joined, false});
+  return items;
+}
+
+// Renames a damaged state file out of the way without replacing anything:
+// path.bad, else path.bad.2, path.bad.3, ... Empty when it cannot be moved.
+std::string KeepAsBad(const std::string& path) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    struct stat st;
+    if (::lstat(kept.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+    return std::string();
+  }
+  return std::string();
+}
+
+std::string SystemErrorText(int error) { return error ? std::strerror(error) : "unknown error"; }
 
 }  // namespace
 
@@ -73,46 +150,95 @@ void AppContext::takeCommandLine(const std::string& commandLine) {
   size_t blanks = 0;
   while (blanks < rest.size() && rest[blanks] == ' ') ++blanks;
   rest.erase(0, blanks);
-  if (!rest.empty()) importTaskFile(rest);
+  if (!rest.empty() && !importTaskFile(rest)) notices_.push_back("The " + importError_ + ".");
 }
 
 bool AppContext::importTaskFile(const std::string& path) {
+  importError_.clear();
   profileex::commandLine task;
   if (!task.load(path)) {
     platform::Trace("task file does not load: " + path);
+    importError_ = "task file " + path + " does not load (missing or not a task document)";
     return false;
   }
   profileex::commandLine state;
   state.setSourceDevice(task.sourceDevice());
   state.setTargetDevices(task.targetDevices());
   state.setLanguage(task.language());
-  for (const std::string& item : task.items()) state.addItem(item, "1|", "");
+  // An entry is the pair (source path, target): the same pair twice would
+  // send the file twice.
+  std::unordered_set<std::string> seen;
+  for (TaskItem& item : TaskItems(task)) {
+    if (!item.carried) {
+      notices_.push_back("Left out \"" + item.text + "\": a file name holding \"|\" or \"" +
+                         task.itemSeparator() + "\" cannot be transferred. Rename the file and queue it again.");
+      continue;
+    }
+    const size_t second = item.text.find('|', item.text.find('|') + 1);
+    const std::string pair = item.text.substr(0, item.text.find('|')) + '\n' + item.text.substr(second + 1);
+    if (!seen.insert(pair).second) continue;
+    state.addItem(item.text, "1|", "");
+  }
   // Written beside and renamed over: a failed write keeps the previous state.
-  return state.save(stateFilePath());
+  const std::string statePath = stateFilePath();
+  errno = 0;
+  if (!state.save(statePath)) {
+    const int error = errno;
+    importError_ = "the task " + path + " was read, but the state file " + statePath +
+                   " could not be written: " + SystemErrorText(error);
+    return false;
+  }
+  return true;
+}
+
+bool AppContext::buildLocalToLocal() {
+  stateSourceName_.clear();
+  stateTargetText_.clear();
+  std::unique_ptr<vesk::Device> source = vesk::DeviceFactory::create(vesk::kDeviceLocal);
+  std::unique_ptr<vesk::Device> target = vesk::DeviceFactory::create(vesk::kDeviceLocal);
+  if (!source || !target) return false;
+  model_.reset(new DeviceModel);
+  model_->addSource("local", std::move(source));
+  model_->selectSource("local");
+  model_->addTarget("local", std::move(target));
+  model_->selectTarget("local");
+  return true;
 }
 
 bool AppContext::buildFromStateFile() {
   vesk::registerTargetDevices();  // LOCAL and CUSTOM are always known
   const std::string path = stateFilePath();
-  if (!platform::FileExists(path)) {
-    std::unique_ptr<vesk::Device> source = vesk::DeviceFactory::create(vesk::kDeviceLocal);
-    std::unique_ptr<vesk::Device> target = vesk::DeviceFactory::create(vesk::kDeviceLocal);
-    if (!source || !target) return false;
-    model_.reset(new DeviceModel);
-    model_->addSource("local", std::move(source));
-    model_->selectSource("local");
-    model_->addTarget("local", std::move(target));
-    model_->selectTarget("local");
-    return true;
-  }
+  if (!platform::FileExists(path)) return buildLocalToLocal();
   profileex::commandLine state;
-  if (!state.load(path)) return false;
+  if (!state.load(path)) {
+    // A regular, readable file that does not load is damaged: it is kept
+    // for the user under another name, never deleted. Anything else (a
+    // folder, a file the user may not read) stays where it is.
+    struct stat st;
+    const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int openError = errno;
+    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+      const std::string kept = KeepAsBad(path);
+      notices_.push_back(kept.empty()
+                             ? "The saved transfer list " + path + " is damaged and could not be moved aside: " +
+                                   SystemErrorText(errno) + ". The window starts with no files."
+                             : "The saved transfer list " + path + " is damaged; it was kept as " + kept +
+                                   ". The window starts with no files.");
+    } else {
+      notices_.push_back("The saved transfer list " + path + " cannot be used: " +
+                         (regular ? SystemErrorText(openError) : std::string("it is not a regular file")) +
+                         ". The window starts with no files.");
+    }
+    return buildLocalToLocal();
+  }
   settings_.setLanguage(uint32_t(std::atoi(state.language().c_str())));
   model_.reset(new DeviceModel);
 
   stateSourceName_ = state.sourceDevice();
   std::unique_ptr<vesk::Device> source = vesk::DeviceFactory::create(deviceKindFromName(stateSourceName_));
-  if (!source) return false;
+  if (!source) return buildLocalToLocal();
   source->setEntries(state.items());
   model_->addSource(stateSourceName_, std::move(source));
   model_->selectSource(stateSourceName_);
@@ -128,52 +254,76 @@ bool AppContext::buildFromStateFile() {
       continue;
     }
     std::unique_ptr<vesk::Device> target = vesk::DeviceFactory::create(deviceKindFromName(profile.deviceName));
-    if (!target) return false;
+    if (!target) continue;
     target->setProfile(profile);
     model_->addTarget(profile.name, std::move(target));
   }
   std::vector<std::string> targets;
   model_->targetNames(targets);
-  return !targets.empty();
+  if (targets.empty()) {
+    // Nothing of it can be shown, but its files stay queued for a start at
+    // which the profiles are back: the file is left as it is.
+    notices_.push_back("None of the devices of the saved transfer list " + path + " (" + stateTargetText_ +
+                       ") has a device profile in " + profileFolder() +
+                       ". The list is kept for a later start; the window starts with no files.");
+    return buildLocalToLocal();
+  }
+  return true;
 }
 
 bool AppContext::saveStateFile() {
+  saveError_.clear();
   if (stateSourceName_.empty() || !model_) return false;
   vesk::Device* source = model_->sourceDevice();
   if (!source) return false;
   profileex::commandLine state;
   state.setSourceDevice(stateSourceName_);
   state.setLanguage(std::to_string(settings_.language()));
-  std::string targetText;
-  auto addEntries = [&](const std::string& name, const std::list<FileEntry>& entries) {
-    if (entries.empty()) return;
-    targetText += name + "|";
-    for (const FileEntry& e : entries)
-      state.addItem(e.sourcePath + "|" + e.typeTag + "|" + name + "|", e.selected ? "1|" : "0|", "");
+  // Every target of the session is listed, also one with nothing left to
+  // send, so that the next start shows the same devices: the model's
+  // targets, then those of the state whose profile did not load this time,
+  // then any other target that entries still name.
+  std::vector<std::string> order;
+  std::set<std::string> listed;
+  auto list = [&](const std::string& name) {
+    if (!name.empty() && listed.insert(name).second) order.push_back(name);
   };
   std::vector<std::string> names;
   model_->targetNames(names);
-  std::map<std::string, bool> known;
-  for (const std::string& name : names) {
-    known[name] = true;
-    std::list<FileEntry> entries;
-    source->entriesForTarget(entries, name);
-    addEntries(name, entries);
+  for (const std::string& name : names) list(name);
+  std::string rest = stateTargetText_;
+  for (size_t bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|')) {
+    list(rest.substr(0, bar));
+    rest.erase(0, bar + 1);
   }
-  // Files of a target whose profile did not load this time are kept with
-  // their target, so that they come back once the profile loads again.
-  std::vector<std::string> others;
-  std::map<std::string, std::list<FileEntry>> byTarget;
+  std::map<std::string, std::vector<const FileEntry*>> byTarget;
   for (const FileEntry& e : source->entries()) {
-    if (known.count(e.targetKey)) continue;
-    if (!byTarget.count(e.targetKey)) others.push_back(e.targetKey);
-    byTarget[e.targetKey].push_back(e);
+    if (e.resultOk) continue;  // arrived: nothing left to send
+    list(e.targetKey);
+    byTarget[e.targetKey].push_back(&e);
   }
-  for (const std::string& name : others) addEntries(name, byTarget[name]);
+  std::string targetText;
+  for (const std::string& name : order) {
+    targetText += name + "|";
+    for (const FileEntry* e : byTarget[name])
+      state.addItem(e->sourcePath + "|" + e->typeTag + "|" + name + "|", e->selected ? "1|" : "0|", "");
+  }
   state.setTargetDevices(targetText);
+  errno = 0;
   const bool saved = state.save(stateFilePath());
-  if (!saved) platform::Trace("state file not written: " + stateFilePath());
+  if (!saved) {
+    saveError_ = "the state file " + stateFilePath() + " could not be written: " + SystemErrorText(errno);
+    platform::Trace(saveError_);
+  }
   return saved;
+}
+
+void AppContext::arrivalsDurable() { saveStateFile(); }
+
+std::vector<std::string> AppContext::takeNotices() {
+  std::vector<std::string> out;
+  out.swap(notices_);
+  return out;
 }
 
 void AppContext::release() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/engine_env.h"
@@ -40,6 +41,8 @@ class AppContext : public vesk::EngineEnv {
   bool lookupText(std::string& out, int id) override;
   int sameNamePolicy() override { return settings_.sameNamePolicy(); }
   int zuneMode() override { return settings_.zuneMode(); }
+  // Records the arrivals at once: the state file is written again.
+  void arrivalsDurable() override;
 
   // Owning holders: installing one deletes the previous object.
   void setStatusChannel(std::unique_ptr<vesk::StatusBar> channel) { status_ = std::move(channel); }
@@ -53,19 +56,32 @@ class AppContext : public vesk::EngineEnv {
   const std::string& stateTargetText() const { return stateTargetText_; }
 
   // The raw command line: a task file named after the quoted program path is
-  // imported (its result ignored).
+  // imported; a failed import leaves a notice and the previous state.
   void takeCommandLine(const std::string& commandLine);
   // Copies the task file into the state file with every item selected.
   // False (the state file untouched) when the task does not load or the
-  // state file cannot be written.
+  // state file cannot be written; importError() then says which. An item
+  // the task format cannot carry (a path holding "|" or the item
+  // separator) is left out and named in a notice; the same file for the
+  // same target is taken once.
   bool importTaskFile(const std::string& path);
+  const std::string& importError() const { return importError_; }
   // Registers the device kinds with the factory and builds the device model
-  // from the state file (or local to local without one). False when the
-  // state file exists but cannot be used.
+  // from the state file (or local to local without one). A state file that
+  // cannot be used does not stop the program: a damaged one is kept as
+  // init0.ferrona.bad, one whose devices all lack a profile stays as it is,
+  // and the model is local to local; a notice tells the user. False only
+  // when no device can be made at all.
   bool buildFromStateFile();
-  // Writes the files still assigned to targets back to the state file. Does
-  // nothing (false) for a session that did not start from a state file.
+  // Writes the files still assigned to targets (and not yet arrived) back to
+  // the state file, with every target of the session, also one with nothing
+  // left to send. Does nothing (false) for a session that did not start from
+  // a state file; saveError() says why a write failed.
   bool saveStateFile();
+  const std::string& saveError() const { return saveError_; }
+  // Messages for the user gathered since the last call (a refused item, a
+  // state file that could not be used), in English.
+  std::vector<std::string> takeNotices();
   // saveStateFile, then the device model is deleted.
   void release();
 
@@ -81,6 +97,9 @@ class AppContext : public vesk::EngineEnv {
   static int deviceKindFromName(const std::string& word);
 
  private:
+  // The local-to-local model of a start without a usable state file.
+  bool buildLocalToLocal();
+
   SettingsStore settings_;
   std::unique_ptr<DeviceModel> model_;
   std::string stateSourceName_;
@@ -89,5 +108,8 @@ class AppContext : public vesk::EngineEnv {
   std::unique_ptr<vesk::ProgressBar> progress_;
   TextLookup lookup_;
   std::string stateFileOverride_;
+  std::string importError_;
+  std::string saveError_;
+  std::vector<std::string> notices_;
   std::string profileFolderOverride_;
 };

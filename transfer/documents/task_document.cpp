@@ -70,8 +70,10 @@ std::string commandLine::saveText() {
   return toText();
 }
 
-std::vector<std::string> commandLine::splitItemList(const std::string& text, const std::string& separator) {
+std::vector<std::string> commandLine::splitItemList(const std::string& text, const std::string& separator,
+                                                   std::string* tail) {
   std::vector<std::string> out;
+  if (tail) tail->clear();
   const size_t bar = text.find('|');
   if (bar == std::string::npos || separator.empty()) return out;
   long count = LeadingNumber(text);
@@ -84,6 +86,7 @@ std::vector<std::string> commandLine::splitItemList(const std::string& text, con
     out.push_back(text.substr(from, end - from));
     from = end + separator.size();
   }
+  if (tail && from < text.size()) tail->assign(text, from, std::string::npos);
   return out;
 }
 
@@ -109,7 +112,7 @@ bool commandLine::takeFrom(commandLine& fresh) {
   if (getString("format.source_device", text) && !text.empty()) sourceDevice_ = text;
   if (getString("format.target_device", text)) targetDevices_ = text;
   if (getString("format.language", text)) language_ = text;
-  items_ = splitItemList(list, separator_);
+  items_ = splitItemList(list, separator_, &itemListTail_);
   return true;
 }
 

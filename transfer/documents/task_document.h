@@ -26,6 +26,10 @@ class commandLine : public profilebase {
   const std::string& itemSeparator() const { return separator_; }
 
   std::vector<std::string> items() const { return items_; }
+  // Text of the item list left over after the counted items: empty for
+  // documents this program writes; a path holding the item separator
+  // leaves more separators than the count says.
+  const std::string& itemListTail() const { return itemListTail_; }
   // Appends a + b + separator when c is empty, else a|b|c| + separator.
   void addItem(const std::string& a, const std::string& b, const std::string& c);
 
@@ -40,7 +44,8 @@ class commandLine : public profilebase {
   std::string saveText();
 
   // Splits an item list text ("3|a_orvex_b_orvex_c_orvex_") in linear time.
-  static std::vector<std::string> splitItemList(const std::string& text, const std::string& separator);
+  static std::vector<std::string> splitItemList(const std::string& text, const std::string& separator,
+                                                std::string* tail = nullptr);
 
  private:
   void storeMembers();
@@ -50,6 +55,7 @@ class commandLine : public profilebase {
   std::string targetDevices_;
   std::string language_;
   std::vector<std::string> items_;
+  std::string itemListTail_;
   std::string separator_ = "_orvex_";
 };
 

@@ -2,8 +2,21 @@
 
 #include "transfer/engine/engine_trace.h"
 #include "transfer/engine/local_file.h"
+#include "platform/win_error.h"
 
 namespace vesk {
+
+namespace {
+
+// A full file system is told apart from other write failures, so that the
+// user hears that the device has no space left.
+FileFailure failureOf(const AtomicFileWriter& writer) {
+  const int error = writer.lastError();
+  return error == platform::kErrorDiskFull || error == platform::kErrorHandleDiskFull ? FileFailure::kNoSpace
+                                                                                        : FileFailure::kIo;
+}
+
+}  // namespace
 
 bool AtomicWrite_File::open(const std::string& path, uint32_t access) {
   setLastFailure(FileFailure::kNone);
@@ -13,7 +26,7 @@ bool AtomicWrite_File::open(const std::string& path, uint32_t access) {
   }
   setPath(path);
   if (!writer_.open(path)) {
-    setLastFailure(writer_.noFolder() ? FileFailure::kNoFolder : FileFailure::kIo);
+    setLastFailure(writer_.noFolder() ? FileFailure::kNoFolder : failureOf(writer_));
     traceError(path + "Create with error %d.\n", writer_.lastError());
     return false;
   }
@@ -30,7 +43,7 @@ bool AtomicWrite_File::read(std::string& /*buffer*/) { return false; }
 
 bool AtomicWrite_File::write(const std::string& buffer) {
   if (!writer_.write(buffer.data(), buffer.size())) {
-    setLastFailure(FileFailure::kIo);
+    setLastFailure(failureOf(writer_));
     traceError("WriteFile failed with error %d.\n", writer_.lastError());
     return false;
   }
@@ -43,7 +56,7 @@ ChunkResult AtomicWrite_File::copyChunkFrom(Device_File& reader, std::string& bu
   size_t copied = 0;
   bool readFailed = false;
   if (!writer_.copyFrom(local->descriptor(), kChunkSize, copied, readFailed)) {
-    setLastFailure(FileFailure::kIo);
+    setLastFailure(readFailed ? FileFailure::kIo : failureOf(writer_));
     traceError(readFailed ? "ReadFile failed with error %d.\n" : "WriteFile failed with error %d.\n",
                writer_.lastError());
     return readFailed ? ChunkResult::kReadFailed : ChunkResult::kWriteFailed;
@@ -53,7 +66,7 @@ ChunkResult AtomicWrite_File::copyChunkFrom(Device_File& reader, std::string& bu
 
 bool AtomicWrite_File::commit() {
   if (!writer_.hold()) {
-    setLastFailure(FileFailure::kIo);
+    setLastFailure(failureOf(writer_));
     traceError("CloseHandle failed with error %d.\n", writer_.lastError());
     return false;
   }
@@ -65,7 +78,7 @@ void AtomicWrite_File::settle(std::vector<bool>& outcomes) {
   writer_.settle(outcomes);
   for (size_t i = first; i < outcomes.size(); ++i) {
     if (!outcomes[i]) {
-      setLastFailure(FileFailure::kIo);
+      setLastFailure(failureOf(writer_));
       traceError("WriteFile failed with error %d.\n", writer_.lastError());
     }
   }

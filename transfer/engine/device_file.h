@@ -20,6 +20,7 @@ enum class FileFailure {
   kNone,
   kNoFolder,  // a byte-copy target name without a folder
   kIo,        // the system refused (see the trace for the error number)
+  kNoSpace,   // the target's file system is full
 };
 
 // What one chunk of a content copy came to.
@@ -52,7 +53,7 @@ class Device_File {
   // it knows the reader; the chunk sizes stay the same.
   virtual ChunkResult copyChunkFrom(Device_File& reader, std::string& buffer) {
     const bool more = reader.read(buffer);
-    if (reader.lastFailure() == FileFailure::kIo) return ChunkResult::kReadFailed;
+    if (reader.lastFailure() != FileFailure::kNone) return ChunkResult::kReadFailed;
     if (!write(buffer)) return ChunkResult::kWriteFailed;
     return more ? ChunkResult::kMore : ChunkResult::kLast;
   }

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <chrono>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "platform/trace.h"
@@ -200,6 +202,11 @@ void DeviceModel::applySameNamePolicy(int id) {
 
   int policy = vesk::engineEnv().sameNamePolicy();
   if (policy == 1 && !target->canRename()) policy = 2;
+  // Final names taken by earlier entries of this target: within one run two
+  // entries never take the same name. Overwrite replaces only files that
+  // were there before, so a later entry of the same name is renamed as
+  // Rename would (where the target can rename); Skip skips it.
+  std::unordered_set<std::string> taken;
   for (FileEntry& entry : source_->entries()) {
     if (entry.targetKey != name) continue;
     entry.skip = false;
@@ -207,7 +214,8 @@ void DeviceModel::applySameNamePolicy(int id) {
     std::string dir = platform::DirectoryPart(entry.sourcePath);
     if (!target->resolveTargetDir(dir, entry.typeTag)) continue;
     std::string full = dir + entry.targetName;
-    if (policy == 1) {
+    const bool takenInRun = taken.count(full) != 0;
+    if (policy == 1 || (policy == 2 && takenInRun && target->canRename())) {
       // One pass over the listing may end on a name that an earlier element
       // holds (x(1).mp4 listed before x.mp4); renaming goes on until the name
       // is free, so Rename never replaces a file on the target.
@@ -218,9 +226,12 @@ void DeviceModel::applySameNamePolicy(int id) {
     } else if (policy == 3) {
       entry.targetName = full;
       vesk::InDevice::markSkipIfExists(entry, names);
+      if (takenInRun) entry.skip = true;
     } else {
       entry.targetName = full;
+      if (!names.contains(full)) names.add(full);  // a later entry renames away from it
     }
+    taken.insert(entry.targetName);
   }
 }
 
@@ -249,42 +260,60 @@ bool DeviceModel::run() {
 namespace {
 
 // The files of one run between an open source and target: results, events,
-// the files the writer holds back and the lost-target handling.
+// the files the writer holds back and the lost-target handling. Results go
+// to the run's own entries (the pair source path and target), never to an
+// entry of the same file for another target.
 class FileMover {
  public:
   FileMover(Device& source, Device& target, Device_File& writer, std::atomic<bool>& cancel)
       : source_(source), target_(target), writer_(writer), cancel_(cancel),
         status_(statusChannel()), progress_(progressChannel()) {
-    // Results go to the first entry of each source path, found without
-    // walking the list for every file.
-    for (FileEntry& entry : source.entries()) byPath_.emplace(entry.sourcePath, &entry);
     buffer_.reserve(vesk::kChunkSize);
   }
+  ~FileMover() { reportArrivals(); }
+  FileMover(const FileMover&) = delete;
+  FileMover& operator=(const FileMover&) = delete;
 
   // Moves one entry; false when the run must stop.
-  bool move(const FileEntry& entry);
+  bool move(FileEntry& entry);
   // Places the files the writer holds back and records them; false when
   // the target was lost meanwhile.
   bool settleHeld();
+  // Tells the application about arrivals it has not heard of yet.
+  void reportArrivals() {
+    if (!unreported_) return;
+    unreported_ = false;
+    lastReport_ = std::chrono::steady_clock::now();
+    vesk::engineEnv().arrivalsDurable();
+  }
 
  private:
   enum class Copy { kDone, kFailed, kCancelled, kLost };
 
-  void record(const std::string& path, bool ok, const std::string& text) {
-    auto found = byPath_.find(path);
-    if (found == byPath_.end()) return;
-    found->second->resultOk = ok;
-    found->second->resultText = text;
+  void record(FileEntry& entry, bool ok, const std::string& text) {
+    entry.resultOk = ok;
+    entry.resultText = text;
+  }
+  // A file that arrived without being held back is durable at once; those
+  // are reported at most once a second so that many small files do not
+  // rewrite the application's records for each file.
+  void arrivedDirectly() {
+    unreported_ = true;
+    if (std::chrono::steady_clock::now() - lastReport_ >= std::chrono::seconds(1)) reportArrivals();
   }
   std::string lostText() const { return message(10014, target_.deviceName()); }
+  std::string writeFailureText(const std::string& targetName) const {
+    if (writer_.lastFailure() == FileFailure::kNoSpace)
+      return vesk::SubstituteArgs("%2 has no space left; %1 was not written.", targetName, target_.deviceName());
+    return vesk::SubstituteArgs("Error when writing file %1 on %2.", targetName, target_.deviceName());
+  }
   bool targetPresent() { return target_.status() == vesk::kStatusPresent; }
-  // The device is gone: record it for path, tell the main dialog, stop.
-  bool lostTarget(const std::string& path);
-  Copy copyChunks(Device_File& reader, const std::string& path, const FileEntry& entry, int chunks,
-                   std::string& failure);
+  // The device is gone: record it for the entry, tell the main dialog, stop.
+  bool lostTarget(FileEntry& entry);
+  Copy copyChunks(Device_File& reader, const FileEntry& entry, int chunks, std::string& failure);
 
   struct HeldFile {
-    std::string sourcePath;
+    FileEntry* entry;
     std::string targetName;
   };
 
@@ -294,20 +323,21 @@ class FileMover {
   std::atomic<bool>& cancel_;
   vesk::StatusBar& status_;
   vesk::ProgressBar& progress_;
-  std::unordered_map<std::string, FileEntry*> byPath_;
   std::vector<HeldFile> held_;
   std::string buffer_;
+  bool unreported_ = false;
+  std::chrono::steady_clock::time_point lastReport_ = std::chrono::steady_clock::now();
 };
 
 // Held files wait at most for a file of this size before they are placed.
 constexpr uint64_t kSettleBeforeFileBytes = 64ull << 20;
 
-bool FileMover::lostTarget(const std::string& path) {
+bool FileMover::lostTarget(FileEntry& entry) {
   platform::Trace("target device not exist");
   writer_.discard();
   settleHeld();
   const std::string text = lostText();
-  record(path, false, text);
+  record(entry, false, text);
   status_.setCode(10014);
   status_.setText(text);
   return false;
@@ -320,22 +350,26 @@ bool FileMover::settleHeld() {
   std::vector<HeldFile> held;
   held.swap(held_);
   bool present = true;
+  bool arrived = false;
   for (size_t i = 0; i < held.size(); ++i) {
     if (i < outcomes.size() && outcomes[i]) {
-      record(held[i].sourcePath, true, std::string());
+      record(*held[i].entry, true, std::string());
       status_.setText(vesk::kEventOneFileDown);
+      arrived = true;
       continue;
     }
     present = present && targetPresent();
-    record(held[i].sourcePath, false,
-           present ? vesk::SubstituteArgs("Error when writing file %1 on %2.", held[i].targetName, target_.deviceName())
-                   : lostText());
+    record(*held[i].entry, false, present ? writeFailureText(held[i].targetName) : lostText());
+  }
+  if (arrived) {
+    unreported_ = true;
+    reportArrivals();
   }
   return present;
 }
 
-FileMover::Copy FileMover::copyChunks(Device_File& reader, const std::string& path, const FileEntry& entry,
-                                       int chunks, std::string& failure) {
+FileMover::Copy FileMover::copyChunks(Device_File& reader, const FileEntry& entry, int chunks,
+                                       std::string& failure) {
   progress_.setRange(0, chunks);
   progress_.setValue(1);
   progress_.setPosition(0);
@@ -344,12 +378,12 @@ FileMover::Copy FileMover::copyChunks(Device_File& reader, const std::string& pa
     if (cancel_.exchange(false)) return Copy::kCancelled;
     const vesk::ChunkResult chunk = writer_.copyChunkFrom(reader, buffer_);
     if (chunk == vesk::ChunkResult::kReadFailed) {
-      failure = vesk::SubstituteArgs("Error when reading file %1 on %2.", path, source_.deviceName());
+      failure = vesk::SubstituteArgs("Error when reading file %1 on %2.", entry.sourcePath, source_.deviceName());
       break;
     }
     if (chunk == vesk::ChunkResult::kWriteFailed) {
       if (!targetPresent()) return Copy::kLost;
-      failure = vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target_.deviceName());
+      failure = writeFailureText(entry.targetName);
       break;
     }
     more = chunk == vesk::ChunkResult::kMore;
@@ -359,33 +393,37 @@ FileMover::Copy FileMover::copyChunks(Device_File& reader, const std::string& pa
   return failure.empty() ? Copy::kDone : Copy::kFailed;
 }
 
-bool FileMover::move(const FileEntry& entry) {
+bool FileMover::move(FileEntry& entry) {
   std::unique_ptr<Device_File> reader;
   if (!source_.openSourceFile(reader, entry)) return true;
   const std::string path = reader->path();
   const std::string ext = upperExtension(path);
   if (!target_.supportsExtension(ext)) {
-    record(path, false, message(10012, ext, target_.deviceName()));
+    record(entry, false, message(10012, ext, target_.deviceName()));
     return true;
   }
   const uint64_t size = vesk::fileSizeOf(path);
   const int chunks = static_cast<int>(static_cast<uint32_t>(size / vesk::kChunkSize + 1));
   const bool copyContent = target_.writeType() == vesk::kWriteWithFileContent;
-  if (copyContent && !reader->open(path, vesk::kAccessRead)) {
-    record(path, false, message(10013, path, source_.deviceName()));
+  // Every write type needs a source that is there and readable: a target
+  // that takes only the name must not report a file that does not exist as
+  // arrived.
+  if (!reader->open(path, vesk::kAccessRead)) {
+    record(entry, false, message(10013, path, source_.deviceName()));
     return true;
   }
+  if (!copyContent) reader->close();
   // A byte-copy writer would replace the source itself (with its own bytes,
   // or with an empty file when only the name is handed over).
   if (writer_.storesContent() && isSameFile(path, entry.targetName)) {
     reader->close();
-    record(path, false,
+    record(entry, false,
            vesk::SubstituteArgs("%1 is the source file itself and was not copied onto itself.", entry.targetName));
     return true;
   }
   if (writer_.heldCount() > 0 && (writer_.settleDue() || size >= kSettleBeforeFileBytes) && !settleHeld()) {
     reader->close();
-    return lostTarget(path);
+    return lostTarget(entry);
   }
 
   writer_.setTypeTag(entry.typeTag);
@@ -393,14 +431,16 @@ bool FileMover::move(const FileEntry& entry) {
     reader->close();
     if (!targetPresent()) {
       progress_.setPosition(0);
-      return lostTarget(path);
+      return lostTarget(entry);
     }
     // The device is there but refuses this file: it failed, the run goes on.
     if (writer_.lastFailure() == FileFailure::kNoFolder) {
-      record(path, false,
+      record(entry, false,
              vesk::SubstituteArgs("%1 has no folder for files of type %2.", target_.deviceName(), entry.typeTag));
+    } else if (writer_.lastFailure() == FileFailure::kNoSpace) {
+      record(entry, false, writeFailureText(entry.targetName));
     } else {
-      record(path, false, message(10013, entry.targetName, target_.deviceName()));
+      record(entry, false, message(10013, entry.targetName, target_.deviceName()));
     }
     return true;
   }
@@ -408,17 +448,17 @@ bool FileMover::move(const FileEntry& entry) {
 
   std::string failure;
   if (copyContent) {
-    switch (copyChunks(*reader, path, entry, chunks, failure)) {
+    switch (copyChunks(*reader, entry, chunks, failure)) {
       case Copy::kCancelled:
         writer_.discard();
         reader->close();
         settleHeld();
-        record(path, false, vesk::engineText(10015));
+        record(entry, false, vesk::engineText(10015));
         status_.setCode(10015);
         return false;
       case Copy::kLost:
         reader->close();
-        return lostTarget(path);
+        return lostTarget(entry);
       case Copy::kDone:
       case Copy::kFailed:
         break;
@@ -427,22 +467,22 @@ bool FileMover::move(const FileEntry& entry) {
   reader->close();
   if (!failure.empty()) {
     writer_.discard();
-    record(path, false, failure);
+    record(entry, false, failure);
     return true;
   }
   if (!writer_.commit()) {
-    if (!targetPresent()) return lostTarget(path);
-    record(path, false,
-           vesk::SubstituteArgs("Error when writing file %1 on %2.", entry.targetName, target_.deviceName()));
+    if (!targetPresent()) return lostTarget(entry);
+    record(entry, false, writeFailureText(entry.targetName));
     return true;
   }
   if (writer_.heldCount() > held_.size()) {
-    held_.push_back({path, entry.targetName});
-    if (writer_.settleDue() && !settleHeld()) return lostTarget(path);
+    held_.push_back({&entry, entry.targetName});
+    if (writer_.settleDue() && !settleHeld()) return lostTarget(entry);
     return true;
   }
-  record(path, true, std::string());
+  record(entry, true, std::string());
   status_.setText(vesk::kEventOneFileDown);
+  arrivedDirectly();
   return true;
 }
 
@@ -465,14 +505,26 @@ bool DeviceModel::runBody() {
   }
   DeviceCloser closeTarget(target);
 
-  std::list<FileEntry> runList;
-  source->runList(runList, targetName_);
+  // The run's entries, in list order; the views do not change the list
+  // while a run is going on, so the pointers stay valid.
+  std::vector<FileEntry*> runList;
+  for (FileEntry& entry : source->entries()) {
+    if (entry.targetKey == targetName_ && !entry.excluded()) runList.push_back(&entry);
+  }
   std::unique_ptr<Device_File> writer = target->createWriter();
   if (!writer) return false;
 
   FileMover mover(*source, *target, *writer, cancel_);
-  for (const FileEntry& entry : runList) {
-    if (!mover.move(entry)) return false;
+  for (FileEntry* entry : runList) {
+    // A stop request also ends the run between files (a target that takes
+    // only names has no chunk loop to see it); files not reached stay as
+    // they were.
+    if (cancel_.exchange(false)) {
+      mover.settleHeld();
+      status.setCode(10015);
+      return false;
+    }
+    if (!mover.move(*entry)) return false;
   }
   if (!mover.settleHeld()) {
     status.setCode(10014);

@@ -25,6 +25,10 @@ class EngineEnv {
   virtual int sameNamePolicy() = 0;
   // Zune mode: 1 add the output folders to the monitored folders, 2 copy.
   virtual int zuneMode() = 0;
+  // Called by the run each time files have durably arrived on the target
+  // (their entries carry resultOk), so that the application can record
+  // them at once: a killed run must not send them again.
+  virtual void arrivalsDurable() {}
 };
 
 // The environment in use (never null).

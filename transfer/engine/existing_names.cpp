@@ -60,10 +60,16 @@ void ExistingNames::makeUnique(std::string& name) const {
   }
 }
 
-void ExistingNames::makeFree(std::string& name) const {
-  // Every pass renames at least once while the name is taken; the bound only
-  // guards against numbers too large to count up.
-  for (size_t pass = 0; pass <= count_ && contains(name); ++pass) makeUnique(name);
+void ExistingNames::makeFree(std::string& name) {
+  if (!contains(name)) return;
+  const std::string start = name;
+  // Every name of the chain before the remembered end is still taken.
+  auto known = chainEnd_.find(start);
+  if (known != chainEnd_.end()) name = known->second;
+  // Every step renames once while the name is taken; the bound only guards
+  // against numbers too large to count up.
+  for (size_t step = 0; step <= count_ && contains(name); ++step) name = renameStep(name);
+  chainEnd_[start] = name;
 }
 
 }  // namespace vesk

@@ -28,9 +28,14 @@ class ExistingNames {
   void makeUnique(std::string& name) const;
   // Repeats makeUnique until the name is none of the names, so that a name
   // that only an earlier element of the list holds is not chosen either.
-  void makeFree(std::string& name) const;
+  // The result is the first name of the rename chain that no element holds;
+  // where a chain was last left off is remembered (names are only ever
+  // added), so that many files of one name are renamed in linear time.
+  void makeFree(std::string& name);
 
  private:
+  // For a name given to makeFree: the free name it was given last time.
+  std::unordered_map<std::string, std::string> chainEnd_;
   // Positions of every name in the list, ascending.
   std::unordered_map<std::string, std::vector<size_t>> positions_;
   size_t count_ = 0;

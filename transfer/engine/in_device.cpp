@@ -42,6 +42,13 @@ FileEntry* InDevice::findByPath(const std::string& sourcePath) {
   return nullptr;
 }
 
+FileEntry* InDevice::find(const std::string& sourcePath, const std::string& targetKey) {
+  for (FileEntry& entry : entries_) {
+    if (entry.sourcePath == sourcePath && entry.targetKey == targetKey) return &entry;
+  }
+  return nullptr;
+}
+
 FileEntry* InDevice::findByTargetName(const std::string& targetName) {
   for (FileEntry& entry : entries_) {
     if (entry.targetName == targetName) return &entry;
@@ -55,6 +62,18 @@ void InDevice::setSelected(const std::string& sourcePath, bool selected) {
 
 void InDevice::setResult(const std::string& sourcePath, bool ok, const std::string& text) {
   if (FileEntry* entry = findByPath(sourcePath)) {
+    entry->resultOk = ok;
+    entry->resultText = text;
+  }
+}
+
+void InDevice::setSelected(const std::string& sourcePath, const std::string& targetKey, bool selected) {
+  if (FileEntry* entry = find(sourcePath, targetKey)) entry->selected = selected;
+}
+
+void InDevice::setResult(const std::string& sourcePath, const std::string& targetKey, bool ok,
+                         const std::string& text) {
+  if (FileEntry* entry = find(sourcePath, targetKey)) {
     entry->resultOk = ok;
     entry->resultText = text;
   }

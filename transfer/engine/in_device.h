@@ -34,11 +34,17 @@ class InDevice {
   std::string transferSizeText(const std::string& targetKey) const;
 
   // Lookups compare exactly; nullptr when there is no such entry.
+  // findByPath gives the first entry of the path whatever its target; an
+  // entry is the pair (source path, target), found with find().
   FileEntry* findByPath(const std::string& sourcePath);
+  FileEntry* find(const std::string& sourcePath, const std::string& targetKey);
   FileEntry* findByTargetName(const std::string& targetName);
 
   void setSelected(const std::string& sourcePath, bool selected);
   void setResult(const std::string& sourcePath, bool ok, const std::string& text);
+  // The same for the entry of that target only.
+  void setSelected(const std::string& sourcePath, const std::string& targetKey, bool selected);
+  void setResult(const std::string& sourcePath, const std::string& targetKey, bool ok, const std::string& text);
   // Erases every entry whose last run succeeded.
   void removeTransferred();
   // Gives every entry of that target its bare file name as target name.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "transfer/settings/window_actions.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
+#include "transfer/shell/message_box.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
 
@@ -60,8 +62,18 @@ int CkovMoveItApp::run() {
   InstallTextLookup();
   context.takeCommandLine(commandLine_);
   QApplication::setFont(QFont("ms shell dlg", 9, QFont::Normal, false));
-  if (!context.buildFromStateFile()) return 0;  // an unusable state file: no window
+  // An unusable state file still gives a window (local to local); only a
+  // model that cannot be made at all ends the start.
+  if (!context.buildFromStateFile()) return 0;
   if (TranslationLoader()) TranslationLoader()(context.settings().language());
+  // What went wrong on the way (a task that did not import, a damaged state
+  // file kept aside, items refused) is told on stderr and, once the window
+  // is up, in a message box.
+  QStringList notices;
+  for (const std::string& notice : context.takeNotices()) {
+    std::fprintf(stderr, "ambrill: %s\n", notice.c_str());
+    notices << QString::fromLocal8Bit(notice.c_str());
+  }
 
   auto* dialog = new CkovMoveItDlg();
   QKovMainWidget* frame = dialog->Frame();
@@ -71,6 +83,12 @@ int CkovMoveItApp::run() {
     QTimer::singleShot(0, dialog, [dialog] {
       std::fprintf(stderr, "window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));
       dialog->on_m_pButClose_clicked();
+    });
+  }
+  if (!notices.isEmpty()) {
+    QTimer::singleShot(0, dialog, [dialog, notices] {
+      if (!dialog->isVisible()) return;  // closed already (start-up benchmark)
+      shell::ShowMessage(dialog, shell::MessageKind::Information, "Ambrosk", notices.join("\n\n"));
     });
   }
   dialog->exec();

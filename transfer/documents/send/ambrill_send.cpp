@@ -7,12 +7,16 @@
 // Queued files are the state file's entries whose selection flag is "1"
 // (every file of a freshly imported task). Exit codes: 0 every queued file
 // arrived, 1 some did not, 2 bad input (a task or state file that does not
-// load, no target) with a one-line reason on stderr.
+// load, no target) with a one-line reason on stderr, 128 + N when stopped by
+// signal N (SIGINT, SIGTERM, SIGHUP): the current file's copy ends at its
+// next chunk and is removed, what arrived is recorded and printed.
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <list>
@@ -240,21 +244,68 @@ int Fail(const std::string& reason) {
   return 2;
 }
 
-// After a transfer to a USB player, the drive is removed safely when the USB
-// mode setting says so (2), as the PSP page does when a run ended.
-void EjectAfterTransfer(vesk::Device& target) {
-  auto* psp = dynamic_cast<vesk::Psp_Device*>(&target);
-  if (!psp || AppContext::instance().settings().usbMode() != 2) return;
-  const std::string root = psp->currentRoot();
-  if (psp->ejectCurrentDrive()) {
-    std::printf("  %s was removed safely.\n", root.c_str());
-  } else {
-    std::printf("  %s could not be removed safely; unmount it before unplugging.\n", root.c_str());
-  }
+// The signal that asked the sender to stop (0: none). The handler only
+// records it and raises the engine's cancel flag, which the run sees at its
+// next chunk or before its next file.
+volatile sig_atomic_t g_stopSignal = 0;
+std::atomic<DeviceModel*> g_model{nullptr};
+
+void OnStopSignal(int signal) {
+  if (g_stopSignal == 0) g_stopSignal = signal;
+  if (DeviceModel* model = g_model.load()) model->requestCancel();
 }
 
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocking wait ends early
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+// Safe removal of the USB drives written to: each drive once, after the last
+// target on it has run, and only when a file arrived there.
+class DriveRemoval {
+ public:
+  // Notes the drive of every PSP-kind target before the targets run.
+  void plan(const std::vector<std::string>& names, DeviceModel& model) {
+    if (AppContext::instance().settings().usbMode() != 2) return;
+    for (const std::string& name : names) {
+      auto* psp = dynamic_cast<vesk::Psp_Device*>(model.findTarget(name));
+      if (!psp || psp->status() != vesk::kStatusPresent || psp->currentRoot().empty()) continue;
+      rootOf_[name] = psp->currentRoot();
+      lastTargetOn_[psp->currentRoot()] = name;
+    }
+  }
+  // True when the advice to unplug belongs after the removal, not in the
+  // target's summary.
+  bool removesAfter(const std::string& name) const { return rootOf_.count(name) != 0; }
+  // After target name has run with arrived files there.
+  void targetDone(const std::string& name, int arrived, DeviceModel& model) {
+    auto root = rootOf_.find(name);
+    if (root == rootOf_.end()) return;
+    arrived_[root->second] += arrived;
+    if (lastTargetOn_[root->second] != name || arrived_[root->second] == 0) return;
+    auto* psp = dynamic_cast<vesk::Psp_Device*>(model.findTarget(name));
+    if (psp && psp->currentRoot() == root->second && psp->ejectCurrentDrive()) {
+      std::printf("  %s was removed safely.\n", root->second.c_str());
+      PrintIndented(Text(126), "  ");
+    } else {
+      std::printf("  %s could not be removed safely (the udisks2 service is not reachable or the drive is busy); "
+                  "unmount it before unplugging the device.\n",
+                  root->second.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, std::string> rootOf_;         // target name -> drive root
+  std::map<std::string, std::string> lastTargetOn_;  // drive root -> last target on it
+  std::map<std::string, int> arrived_;               // drive root -> files arrived there
+};
+
 // Sends the queued files of one ready target; false when some did not arrive.
-bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, ConsoleProgress& progress) {
+bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, ConsoleProgress& progress,
+                DriveRemoval& removal) {
   vesk::Device* source = model.sourceDevice();
   vesk::Device* target = model.findTarget(name);
   model.selectTarget(name);
@@ -262,44 +313,55 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   model.targetIdByName(id, name);
   model.applySameNamePolicy(id);  // as a device page does when its device becomes ready
 
-  std::list<FileEntry> queued;
-  source->runList(queued, name);
+  // The run's entries themselves: results are read from them afterwards,
+  // without looking each one up again.
+  std::vector<FileEntry*> queued;
+  std::list<FileEntry> queuedCopies;
   bool allArrived = true;
-  for (const FileEntry& e : source->entries()) {
-    if (e.targetKey == name && e.selected && e.skip) {
+  for (FileEntry& e : source->entries()) {
+    if (e.targetKey != name || !e.selected) continue;
+    if (e.skip) {
       std::printf("  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped", e.sourcePath.c_str(),
                   e.targetName.c_str());
       allArrived = false;
+      continue;
     }
+    queued.push_back(&e);
+    queuedCopies.push_back(e);
   }
   if (dryRun) {
-    for (const FileEntry& e : queued) std::printf("  send  %s -> %s\n", e.sourcePath.c_str(), e.targetName.c_str());
+    for (const FileEntry* e : queued) std::printf("  send  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
     return allArrived;
   }
   if (queued.empty()) return allArrived;
   std::string where;
-  if (!EnoughRoom(queued, where)) {
+  if (!EnoughRoom(queuedCopies, where)) {
     PrintIndented(Printf(Text(127), target->deviceName().empty() ? where : target->deviceName()), "  ");
     return false;
+  }
+  for (FileEntry* e : queued) {
+    e->resultOk = false;
+    e->resultText.clear();
   }
   model.run();
   progress.finishLine();
 
   int arrived = 0;
-  for (const FileEntry& q : queued) {
-    const FileEntry* e = source->findByPath(q.sourcePath);
-    if (e && e->resultOk) {
+  for (const FileEntry* e : queued) {
+    if (e->resultOk) {
       ++arrived;
-      std::printf("  arrived  %s -> %s\n", q.sourcePath.c_str(), q.targetName.c_str());
-    } else {
-      allArrived = false;
-      std::printf("  failed   %s: %s\n", q.sourcePath.c_str(),
-                  e && !e->resultText.empty() ? e->resultText.c_str() : "not transferred");
+      std::printf("  arrived  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
+      continue;
     }
+    allArrived = false;
+    const char* reason = !e->resultText.empty() ? e->resultText.c_str()
+                         : g_stopSignal != 0   ? "not sent (cancelled)"
+                                               : "not transferred";
+    std::printf("  failed   %s: %s\n", e->sourcePath.c_str(), reason);
   }
   std::list<FileEntry> ofTarget;
   source->entriesForTarget(ofTarget, name);
-  const int adviceId = AdviceId(target->kind());
+  const int adviceId = removal.removesAfter(name) ? 0 : AdviceId(target->kind());
   const std::string advice = adviceId ? Text(adviceId) : std::string();
   std::string summary;
   if (arrived == 0)
@@ -309,7 +371,7 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   else
     summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
   PrintIndented(summary, "  ");
-  EjectAfterTransfer(*target);
+  removal.targetDone(name, arrived, model);
   source->removeTransferred();
   return allArrived;
 }
@@ -332,6 +394,7 @@ int main(int argc, char** argv) {
       return Fail("more than one task file given");
     }
   }
+  InstallStopSignals();
 
   AppContext& ctx = AppContext::instance();
   std::string scratchState;
@@ -350,14 +413,21 @@ int main(int argc, char** argv) {
       if (!path.empty()) std::remove(path.c_str());
     }
   } cleanup{scratchState};
+  auto printNotices = [&ctx] {
+    for (const std::string& notice : ctx.takeNotices()) std::fprintf(stderr, "%s: %s\n", kProgram, notice.c_str());
+  };
 
-  if (!opt.task.empty() && !ctx.importTaskFile(opt.task))
-    return Fail("task file " + opt.task + " does not load (missing or not a task document)");
+  if (!opt.task.empty() && !ctx.importTaskFile(opt.task)) return Fail(ctx.importError());
+  printNotices();
   const std::string statePath = ctx.stateFilePath();
   if (!platform::FileExists(statePath)) return Fail("no task file given and no state file at " + statePath);
-  if (!ctx.buildFromStateFile())
-    return Fail("state file " + (scratchState.empty() ? statePath : opt.task) +
-                " does not load or names no target whose profile loads");
+  if (!ctx.buildFromStateFile()) return Fail("no device can be made for the state file " + statePath);
+  if (ctx.stateSourceName().empty()) {
+    // The state file could not be used (the notice says why and where a
+    // damaged one was kept): there is nothing to send.
+    const std::vector<std::string> notices = ctx.takeNotices();
+    return Fail(notices.empty() ? "the state file " + statePath + " cannot be used" : notices.front());
+  }
 
   DeviceModel& model = *ctx.model();
   vesk::Device* source = model.sourceDevice();
@@ -369,13 +439,18 @@ int main(int argc, char** argv) {
   ctx.setStatusChannel(std::make_unique<ConsoleStatus>(progress));
   model.setTargetVisitor(std::make_unique<ConsoleVisitor>());
   model.buildTargetIds();
+  g_model.store(&model);
+  if (g_stopSignal != 0) model.requestCancel();
 
   if (opt.dryRun) std::printf("Dry run: nothing is sent and the state file is not changed.\n");
   bool allArrived = true;
   bool ranAny = false;
   std::vector<std::string> names;
   model.targetNames(names);
+  DriveRemoval removal;
+  if (!opt.dryRun) removal.plan(names, model);
   for (const std::string& name : names) {
+    if (g_stopSignal != 0) break;
     vesk::Device* target = model.findTarget(name);
     std::list<FileEntry> queued;
     source->runList(queued, name);
@@ -390,9 +465,10 @@ int main(int argc, char** argv) {
       allArrived = false;
       continue;
     }
-    allArrived &= SendTarget(model, name, opt.dryRun, progress);
+    allArrived &= SendTarget(model, name, opt.dryRun, progress, removal);
     ranAny |= !opt.dryRun;
   }
+  g_model.store(nullptr);
   // Queued files of targets whose profile did not load did not arrive either.
   for (const FileEntry& e : source->entries()) {
     if (e.selected && !model.findTarget(e.targetKey)) {
@@ -401,12 +477,17 @@ int main(int argc, char** argv) {
     }
   }
   if (ranAny) PrintIndented(Text(131), "");
+  if (g_stopSignal != 0) {
+    std::printf("Stopped by signal %d; the files not sent stay queued.\n", int(g_stopSignal));
+    allArrived = false;
+  }
+  std::fflush(stdout);
 
   if (!opt.dryRun && !ctx.saveStateFile()) {
-    std::fprintf(stderr, "%s: the state file %s could not be written; the previous one is kept\n", kProgram,
-                 statePath.c_str());
+    std::fprintf(stderr, "%s: %s; the previous one is kept\n", kProgram, ctx.saveError().c_str());
     allArrived = false;
   }
   AppContext::destroyInstance();
+  if (g_stopSignal != 0) return 128 + int(g_stopSignal);
   return allArrived ? 0 : 1;
 }
