@@ -140,4 +140,49 @@ TEST_F(SendToDevices, KeepModeLeavesThePspInTheSystemAndAMissingPspKeepsItsFiles
   EXPECT_NE(out.find("not ready (status 1001)"), std::string::npos) << out;
 }
 
+// Safe removal: each drive once, after the last target on it has run, and
+// only when a file arrived there; a removal that cannot be done is said so
+// instead of telling the user to unplug.
+TEST_F(SendToDevices, EachDriveIsRemovedOnceAfterItsLastTargetAndOnlyWhenAFileArrived) {
+  const std::string second = pspProfile_ + "-2";
+  WriteProfile(second,
+               "<profile device_name=\"PSP\" firmware=\"6.60\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+               "<extension list=\".MP4|\"/>\r\n<writepath path=\"MP4:X:\\MUSIC\\|\"/>\r\n</profile>\r\n");
+  WriteFile(psp_ + "MUSIC/.keep", "");
+  WriteFile(dir_ / "src/clip.mp4", PatternBytes(5000, 1));
+  WriteFile(dir_ / "src/song.mp4", PatternBytes(6000, 2));
+  WriteFile(dir_ / "src/movie.avi", PatternBytes(100, 3));
+  auto twoTargets = [&](const std::vector<std::pair<std::string, std::string>>& items) {
+    profileex::commandLine task;
+    task.setTargetDevices(pspProfile_ + "|" + second + "|");
+    for (const auto& item : items) task.addItem(dir_ / ("src/" + item.first), "MP4", item.second);
+    WriteFile(dir_ / "task2.xml", task.saveText());
+    return dir_ / "task2.xml";
+  };
+  auto count = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+
+  // Without the udisks2 service the removal fails, and the output says so.
+  std::string out;
+  ASSERT_EQ(Send(twoTargets({{"clip.mp4", pspProfile_}}), out), 0) << out;
+  EXPECT_EQ(count(out, "could not be removed safely"), 1u) << out;
+  EXPECT_EQ(out.find("Please disconnect"), std::string::npos) << out;
+
+  StartUdisks();
+  // Two targets on one drive: one removal, after the second target ran.
+  ASSERT_EQ(Send(twoTargets({{"clip.mp4", pspProfile_}, {"song.mp4", second}}), out), 0) << out;
+  EXPECT_TRUE(platform::FileExists(psp_ + "MUSIC/song.mp4"));
+  EXPECT_EQ(count(ReadFile(log_), "PowerOff"), 1u) << ReadFile(log_);
+  EXPECT_EQ(count(out, "was removed safely"), 1u) << out;
+  EXPECT_GT(out.find("was removed safely"), out.find("Target " + second)) << out;
+
+  // Nothing arrived on the drive: no removal.
+  ASSERT_EQ(Send(twoTargets({{"movie.avi", pspProfile_}}), out), 1) << out;
+  EXPECT_EQ(count(ReadFile(log_), "PowerOff"), 1u) << ReadFile(log_);
+  EXPECT_EQ(out.find("removed safely"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -280,7 +280,7 @@ class DriveRemoval {
   // True when the advice to unplug belongs after the removal, not in the
   // target's summary.
   bool removesAfter(const std::string& name) const { return rootOf_.count(name) != 0; }
-  // After target name has run with arrived files there.
+  // After target name has run (arrived: the files that arrived there).
   void targetDone(const std::string& name, int arrived, DeviceModel& model) {
     auto root = rootOf_.find(name);
     if (root == rootOf_.end()) return;
@@ -305,7 +305,7 @@ class DriveRemoval {
 
 // Sends the queued files of one ready target; false when some did not arrive.
 bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, ConsoleProgress& progress,
-                DriveRemoval& removal) {
+                const DriveRemoval& removal, int& arrived) {
   vesk::Device* source = model.sourceDevice();
   vesk::Device* target = model.findTarget(name);
   model.selectTarget(name);
@@ -346,7 +346,6 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   model.run();
   progress.finishLine();
 
-  int arrived = 0;
   for (const FileEntry* e : queued) {
     if (e->resultOk) {
       ++arrived;
@@ -371,7 +370,6 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   else
     summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
   PrintIndented(summary, "  ");
-  removal.targetDone(name, arrived, model);
   source->removeTransferred();
   return allArrived;
 }
@@ -455,18 +453,17 @@ int main(int argc, char** argv) {
     std::list<FileEntry> queued;
     source->runList(queued, name);
     std::printf("Target %s (%s)\n", name.c_str(), target->deviceName().empty() ? "custom" : target->deviceName().c_str());
+    int arrived = 0;
     if (queued.empty()) {
       PrintIndented(Printf(Text(120), name), "  ");
-      continue;
-    }
-    const int status = target->status();
-    if (status != vesk::kStatusPresent) {
+    } else if (const int status = target->status(); status != vesk::kStatusPresent) {
       std::printf("  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
       allArrived = false;
-      continue;
+    } else {
+      allArrived &= SendTarget(model, name, opt.dryRun, progress, removal, arrived);
+      ranAny |= !opt.dryRun;
     }
-    allArrived &= SendTarget(model, name, opt.dryRun, progress, removal);
-    ranAny |= !opt.dryRun;
+    if (g_stopSignal == 0) removal.targetDone(name, arrived, model);
   }
   g_model.store(nullptr);
   // Queued files of targets whose profile did not load did not arrive either.
