@@ -50,6 +50,28 @@ struct StartCase {
   bool windowShown;
 };
 
+// Starts the real program in scratch (its own settings, registry and an
+// empty drive tree), closing as soon as its window shows; false when it did
+// not end. stderr comes back in output.
+bool StartAmbrill(const testsupport::ScratchDir& scratch, const QStringList& arguments, int& exitCode,
+                  std::string& output) {
+  std::filesystem::create_directories(scratch / "sysroot/proc/self");
+  testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("AMBRILL_EXIT_WHEN_SHOWN", "1");
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
+  env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
+  env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
+  process.setProcessEnvironment(env);
+  process.start(FERRONA_APP_DIR "/ambrill", arguments);
+  if (!process.waitForFinished(60000)) return false;
+  exitCode = process.exitCode();
+  output = QString::fromLocal8Bit(process.readAllStandardError()).toStdString();
+  return true;
+}
+
 TEST(AmbrillStart, WindowForEverySession) {
   const StartCase cases[] = {
       {"no task and no state file: local to local", "", true},
@@ -70,21 +92,11 @@ TEST(AmbrillStart, WindowForEverySession) {
       testsupport::WriteFile(scratch / "task.xml", c.task);
       arguments << QString::fromStdString(scratch / "task.xml");
     }
-    std::filesystem::create_directories(scratch / "sysroot/proc/self");
-    testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("AMBRILL_EXIT_WHEN_SHOWN", "1");
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
-    env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
-    env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
-    process.setProcessEnvironment(env);
-    process.start(FERRONA_APP_DIR "/ambrill", arguments);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0);
-    const QString output = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(output.contains("window shown after"), c.windowShown) << output.toStdString();
+    int exitCode = -1;
+    std::string output;
+    ASSERT_TRUE(StartAmbrill(scratch, arguments, exitCode, output));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(output.find("window shown after") != std::string::npos, c.windowShown) << output;
   }
 }
 
@@ -95,20 +107,10 @@ TEST(AmbrillStart, DamagedStateFileIsKeptAsideAndTheWindowOpens) {
   const std::string state = scratch / "config/Ferrona/init0.ferrona";
   const std::string damaged = "<format source_device=\"local\" target_device=\"psp|\"><common><item path_";
   testsupport::WriteFile(state, damaged);
-  std::filesystem::create_directories(scratch / "sysroot/proc/self");
-  testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("AMBRILL_EXIT_WHEN_SHOWN", "1");
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
-  env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
-  env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
-  process.setProcessEnvironment(env);
-  process.start(FERRONA_APP_DIR "/ambrill", QStringList());
-  ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitCode(), 0);
-  const std::string output = QString::fromLocal8Bit(process.readAllStandardError()).toStdString();
+  int exitCode = -1;
+  std::string output;
+  ASSERT_TRUE(StartAmbrill(scratch, QStringList(), exitCode, output));
+  EXPECT_EQ(exitCode, 0);
   EXPECT_NE(output.find("window shown after"), std::string::npos) << output;
   EXPECT_NE(output.find(state + ".bad"), std::string::npos) << output;
   EXPECT_EQ(testsupport::ReadFile(state + ".bad"), damaged);
