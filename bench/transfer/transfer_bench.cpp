@@ -3,18 +3,25 @@
 // transfer_bench copy FROM TO: copies every regular file of FROM into the
 //   folder TO through DeviceModel::run() with a custom target that copies
 //   file contents, and fails when any file did not arrive.
+// transfer_bench copy-recorded FROM TO STATE: the same, and each time the run
+//   makes arrivals durable the files still to send are written to the state
+//   file STATE, as the programs do (the cost of recording arrivals).
 #include <dirent.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "transfer/documents/task_document.h"
 #include "transfer/engine/custom_device.h"
+#include "transfer/engine/engine_env.h"
+#include "transfer/engine/text_table.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/local_device.h"
 
@@ -41,7 +48,38 @@ int makeData(const std::string& folder, long count, long long bytes) {
   return 0;
 }
 
-int copy(const std::string& fromFolder, const std::string& toFolder) {
+// Writes the entries not yet arrived to a state file whenever the run says
+// arrivals are durable, the way the application context records them.
+class RecordingEnv : public vesk::EngineEnv {
+ public:
+  RecordingEnv(const std::list<FileEntry>& entries, std::string statePath)
+      : entries_(entries), statePath_(std::move(statePath)) {
+    vesk::setEngineEnv(this);
+  }
+  ~RecordingEnv() override { vesk::setEngineEnv(nullptr); }
+  vesk::StatusBar* statusChannel() override { return nullptr; }
+  vesk::ProgressBar* progressChannel() override { return nullptr; }
+  bool lookupText(std::string& out, int id) override { return vesk::BuiltinAppString(id, out); }
+  int sameNamePolicy() override { return 1; }
+  int zuneMode() override { return 1; }
+  void arrivalsDurable() override {
+    profileex::commandLine state;
+    state.setSourceDevice("local");
+    state.setTargetDevices("Bench|");
+    for (const FileEntry& e : entries_) {
+      if (!e.resultOk) state.addItem(e.sourcePath + "|" + e.typeTag + "|Bench|", "1|", "");
+    }
+    state.save(statePath_);
+    ++saves;
+  }
+  int saves = 0;
+
+ private:
+  const std::list<FileEntry>& entries_;
+  std::string statePath_;
+};
+
+int copy(const std::string& fromFolder, const std::string& toFolder, const std::string& statePath = std::string()) {
   const std::string from = platform::WithTrailingSeparator(fromFolder);
   const std::string to = platform::WithTrailingSeparator(toFolder);
   std::vector<std::string> names;
@@ -70,6 +108,8 @@ int copy(const std::string& fromFolder, const std::string& toFolder) {
     entries.back().selected = true;
     entries.back().targetName = to + name;
   }
+  std::unique_ptr<RecordingEnv> recording;
+  if (!statePath.empty()) recording = std::make_unique<RecordingEnv>(entries, statePath);
   if (!model.run()) {
     std::fprintf(stderr, "the run stopped early\n");
     return 1;
@@ -89,6 +129,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "make-data" && argc == 5) return makeData(argv[2], std::atol(argv[3]), std::atoll(argv[4]));
   if (mode == "copy" && argc == 4) return copy(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: transfer_bench make-data FOLDER COUNT BYTES | copy FROM TO\n");
+  if (mode == "copy-recorded" && argc == 5) return copy(argv[2], argv[3], argv[4]);
+  std::fprintf(stderr, "usage: transfer_bench make-data FOLDER COUNT BYTES | copy FROM TO | copy-recorded FROM TO STATE\n");
   return 2;
 }
