@@ -2,13 +2,17 @@
 // custom targets in scratch folders.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/task_document.h"
 
@@ -260,6 +264,103 @@ TEST_F(AmbrillSendTest, OneFinalNamePerRun) {
       EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src2/a.m4v|M4V|" + profile_ + "|1|"}));
     }
   }
+}
+
+// A sender in the background, its output in files.
+class BackgroundSend {
+ public:
+  BackgroundSend(const std::string& args, const std::string& outPrefix) : err_(outPrefix + ".err") {
+    const std::string command = std::string("exec '") + FERRONA_APP_DIR + "/ambrill-send' " + args + " >'" +
+                                outPrefix + ".out' 2>'" + err_ + "'";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~BackgroundSend() {
+    if (pid_ > 0 && !done_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool saysOnStderr(const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+      if (ReadFile(err_).find(text) != std::string::npos) return true;
+      ::usleep(10000);
+    }
+    return false;
+  }
+  void signal(int number) { ::kill(pid_, number); }
+  int wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    done_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::string err() { return ReadFile(err_); }
+
+ private:
+  pid_t pid_ = -1;
+  bool done_ = false;
+  std::string err_;
+};
+
+// One process at a time works on the queue: two runs started together each
+// add their task to the queue and leave it with every file that did not
+// arrive (without the lock, the run that finished last would write only its
+// own view).
+TEST_F(AmbrillSendTest, TwoRunsAtOnceKeepEveryFileThatDidNotArrive) {
+  WriteFile(dir_ / "src/d.avi", testsupport::PatternBytes(100, 6));
+  profileex::commandLine a, b;
+  for (auto* t : {&a, &b}) t->setTargetDevices(profile_ + "|");
+  a.addItem(dir_.path() + "src/a.m4v", "M4V", profile_);
+  a.addItem(dir_.path() + "src/c.avi", "M4V", profile_);  // fails: not supported
+  b.addItem(dir_.path() + "src/b.mp4", "MP4", profile_);
+  b.addItem(dir_.path() + "src/d.avi", "M4V", profile_);  // fails: not supported
+  WriteFile(dir_ / "a.xml", a.saveText());
+  WriteFile(dir_ / "b.xml", b.saveText());
+
+  // Both start while the queue is taken, so both wait and say for whom.
+  platform::MakeFolders(dir_.path() + "config/Ferrona/");
+  auto holder = std::make_unique<platform::ExclusiveFileLock>();
+  ASSERT_EQ(holder->lock(statePath() + ".lock", false), platform::ExclusiveFileLock::Result::kLocked);
+  BackgroundSend first("'" + dir_.path() + "a.xml'", dir_.path() + "first");
+  BackgroundSend second("'" + dir_.path() + "b.xml'", dir_.path() + "second");
+  const std::string waiting = "waiting for another transfer (process " + std::to_string(::getpid()) + ")";
+  EXPECT_TRUE(first.saysOnStderr(waiting)) << first.err();
+  EXPECT_TRUE(second.saysOnStderr(waiting)) << second.err();
+  holder.reset();
+  EXPECT_EQ(first.wait(), 1);
+  EXPECT_EQ(second.wait(), 1);
+
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_EQ(ReadFile(dir_ / "dev/Movies/b.mp4"), ReadFile(dir_ / "src/b.mp4"));
+  std::vector<std::string> items = stateItems();
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(items, (std::vector<std::string>{dir_.path() + "src/c.avi|M4V|" + profile_ + "|1|",
+                                             dir_.path() + "src/d.avi|M4V|" + profile_ + "|1|"}));
+}
+
+TEST_F(AmbrillSendTest, CtrlCWhileWaitingForTheQueueChangesNothing) {
+  platform::MakeFolders(dir_.path() + "config/Ferrona/");
+  platform::ExclusiveFileLock holder;
+  ASSERT_EQ(holder.lock(statePath() + ".lock", false), platform::ExclusiveFileLock::Result::kLocked);
+  BackgroundSend send("'" + task({"a.m4v"}) + "'", dir_.path() + "send");
+  ASSERT_TRUE(send.saysOnStderr("waiting for another transfer")) << send.err();
+  send.signal(SIGINT);
+  EXPECT_EQ(send.wait(), 130);
+  EXPECT_FALSE(platform::FileExists(statePath()));
+  EXPECT_FALSE(platform::FileExists(dir_ / "dev/Video/a.m4v"));
+}
+
+// A new task adds to what is still queued instead of replacing it.
+TEST_F(AmbrillSendTest, ATaskAddsToWhatIsStillQueued) {
+  ASSERT_EQ(run("'" + task({"a.m4v", "c.avi"}) + "'").code, 1);  // c.avi stays queued
+  const Result r = run("'" + task({"b.mp4"}) + "'");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;  // c.avi fails again
+  EXPECT_EQ(ReadFile(dir_ / "dev/Movies/b.mp4"), ReadFile(dir_ / "src/b.mp4"));
+  EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/c.avi|M4V|" + profile_ + "|1|"}));
 }
 
 }  // namespace

@@ -214,6 +214,33 @@ TEST_F(AppContextTest, ImportSaysWhenTheStateFileCannotBeWritten) {
   EXPECT_EQ(ctx->importError().find("does not load"), std::string::npos) << ctx->importError();
 }
 
+// A task adds to the queue: what is still queued stays, a file queued again
+// for the same target is there once and selected again. A state file of
+// another source device is kept aside, never lost.
+TEST_F(AppContextTest, ImportAddsToTheQueue) {
+  WriteFile(dir_ / "one.xml", Task("local", "a|", "", {"p1|M4V|a|", "p2|M4V|a|"}));
+  WriteFile(dir_ / "two.xml", Task("local", "b|a|", "2052", {"p2|M4V|a|", "p3|M4V|b|"}));
+  auto ctx = makeContext();
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "one.xml"));
+  ASSERT_TRUE(ctx->buildFromStateFile());
+  for (FileEntry& e : ctx->model()->sourceDevice()->entries()) e.selected = e.sourcePath == "p1";
+  ctx->release();  // p2 unselected: flag 0
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "two.xml"));
+  profileex::commandLine state;
+  ASSERT_TRUE(state.load(statePath()));
+  EXPECT_EQ(state.targetDevices(), "a|b|");
+  EXPECT_EQ(state.language(), "2052");
+  EXPECT_EQ(state.items(), (std::vector<std::string>{"p1|M4V|a|1|", "p2|M4V|a|1|", "p3|M4V|b|1|"}));
+
+  WriteFile(dir_ / "ipod.xml", Task("ipod", "a|", "", {"q1|M4V|a|"}));
+  const std::string before = ReadFile(statePath());
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "ipod.xml"));
+  ASSERT_TRUE(state.load(statePath()));
+  EXPECT_EQ(state.items(), std::vector<std::string>{"q1|M4V|a|1|"});
+  EXPECT_EQ(ReadFile(statePath() + ".bad"), before);
+  EXPECT_EQ(ctx->takeNotices().size(), 1u);
+}
+
 TEST_F(AppContextTest, DeviceWordsChooseTheKinds) {
   WriteFile(dir_ / "profiles/p.ferrona", Profile("Psp", "M4V:X:\\VIDEO\\|"));
   WriteFile(dir_ / "profiles/none.ferrona", "<profile><extension list='.MP4|'/></profile>");

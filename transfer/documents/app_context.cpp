@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -153,18 +154,47 @@ void AppContext::takeCommandLine(const std::string& commandLine) {
   if (!rest.empty() && !importTaskFile(rest)) notices_.push_back("The " + importError_ + ".");
 }
 
-bool AppContext::importTaskFile(const std::string& path) {
+namespace {
+
+// The path and target fields of an item ("path|type|target|..."), the key of
+// its entry.
+std::string PairKey(const std::string& item) {
+  const size_t first = item.find('|');
+  if (first == std::string::npos) return item;
+  const size_t second = item.find('|', first + 1);
+  const size_t third = second == std::string::npos ? std::string::npos : item.find('|', second + 1);
+  const std::string target =
+      second == std::string::npos ? std::string() : item.substr(second + 1, third == std::string::npos ? third : third - second - 1);
+  return item.substr(0, first) + '\n' + target;
+}
+
+// The names of a target text ("a|b|"), in order.
+std::vector<std::string> TargetNames(const std::string& text) {
+  std::vector<std::string> names;
+  size_t from = 0;
+  for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
+    names.push_back(text.substr(from, bar - from));
+    from = bar + 1;
+  }
+  return names;
+}
+
+bool SameWord(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool AppContext::loadTaskItems(const std::string& path, profileex::commandLine& task, std::vector<std::string>& items) {
   importError_.clear();
-  profileex::commandLine task;
   if (!task.load(path)) {
     platform::Trace("task file does not load: " + path);
     importError_ = "task file " + path + " does not load (missing or not a task document)";
     return false;
   }
-  profileex::commandLine state;
-  state.setSourceDevice(task.sourceDevice());
-  state.setTargetDevices(task.targetDevices());
-  state.setLanguage(task.language());
   // An entry is the pair (source path, target): the same pair twice would
   // send the file twice.
   std::unordered_set<std::string> seen;
@@ -174,13 +204,73 @@ bool AppContext::importTaskFile(const std::string& path) {
                          task.itemSeparator() + "\" cannot be transferred. Rename the file and queue it again.");
       continue;
     }
-    const size_t second = item.text.find('|', item.text.find('|') + 1);
-    const std::string pair = item.text.substr(0, item.text.find('|')) + '\n' + item.text.substr(second + 1);
-    if (!seen.insert(pair).second) continue;
-    state.addItem(item.text, "1|", "");
+    if (seen.insert(PairKey(item.text)).second) items.push_back(std::move(item.text));
   }
-  // Written beside and renamed over: a failed write keeps the previous state.
+  return true;
+}
+
+bool AppContext::importTaskFile(const std::string& path) {
+  profileex::commandLine task;
+  std::vector<std::string> items;
+  if (!loadTaskItems(path, task, items)) return false;
   const std::string statePath = stateFilePath();
+
+  // The files still queued stay queued: the task's files are added to them
+  // (a task's file already queued for the same target is queued once, and
+  // selected again). A state file of another source device is replaced, and
+  // one that does not load is kept aside; neither is ever lost.
+  profileex::commandLine previous;
+  bool merge = false;
+  struct stat st;
+  if (::stat(statePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (!previous.load(statePath)) {
+      const std::string kept = KeepAsBad(statePath);
+      notices_.push_back("The saved transfer list " + statePath + " was damaged" +
+                         (kept.empty() ? std::string() : "; it was kept as " + kept) + ".");
+    } else if (SameWord(previous.sourceDevice(), task.sourceDevice())) {
+      merge = true;
+    } else if (!previous.items().empty()) {
+      const std::string kept = KeepAsBad(statePath);
+      notices_.push_back("The files still queued from " + previous.sourceDevice() + " were kept in " +
+                         (kept.empty() ? statePath : kept) + "; the task from " + task.sourceDevice() +
+                         " replaces them.");
+    }
+  }
+
+  profileex::commandLine state;
+  state.setSourceDevice(task.sourceDevice());
+  state.setLanguage(task.language());
+  std::vector<std::string> targets;
+  std::set<std::string> listed;
+  std::map<std::string, size_t> queuedAt;  // pair -> index among the items kept
+  std::vector<std::string> kept;
+  if (merge) {
+    for (const std::string& name : TargetNames(previous.targetDevices()))
+      if (listed.insert(name).second) targets.push_back(name);
+    for (const std::string& item : previous.items()) {
+      queuedAt.emplace(PairKey(item), kept.size());
+      kept.push_back(item);
+    }
+  }
+  for (const std::string& name : TargetNames(task.targetDevices()))
+    if (listed.insert(name).second) targets.push_back(name);
+  for (const std::string& item : items) {
+    auto at = queuedAt.find(PairKey(item));
+    if (at == queuedAt.end()) {
+      kept.push_back(item + "1|");
+    } else {
+      // Queued already: the task asks for it, so it is selected again.
+      std::string& text = kept[at->second];
+      const size_t flagStart = text.size() >= 2 ? text.rfind('|', text.size() - 2) : std::string::npos;
+      if (!text.empty() && text.back() == '|' && flagStart != std::string::npos)
+        text.replace(flagStart + 1, text.size() - flagStart - 2, "1");
+    }
+  }
+  std::string targetText;
+  for (const std::string& name : targets) targetText += name + "|";
+  state.setTargetDevices(targetText);
+  for (const std::string& item : kept) state.addItem(item, "", "");
+  // Written beside and renamed over: a failed write keeps the previous state.
   errno = 0;
   if (!state.save(statePath)) {
     const int error = errno;
@@ -189,6 +279,51 @@ bool AppContext::importTaskFile(const std::string& path) {
     return false;
   }
   return true;
+}
+
+int AppContext::addTaskToSession(const std::string& path, std::vector<std::string>& newTargets) {
+  profileex::commandLine task;
+  std::vector<std::string> items;
+  if (!loadTaskItems(path, task, items)) return -1;
+  vesk::Device* source = model_ ? model_->sourceDevice() : nullptr;
+  // A session that started without a state file is the local source; it
+  // takes a task of the local source and records it from now on.
+  const std::string sessionSource = stateSourceName_.empty() ? std::string("local") : stateSourceName_;
+  if (!source || !SameWord(sessionSource, task.sourceDevice())) {
+    importError_ = "the task " + path + " comes from the source device " + task.sourceDevice() +
+                   ", not from this session's " + sessionSource;
+    return -1;
+  }
+  const std::string current = model_->currentTargetName();
+  for (const std::string& name : TargetNames(task.targetDevices())) {
+    if (name.empty() || model_->findTarget(name)) continue;
+    DeviceProfile profile;
+    profile.name = name;
+    if (!vesk::loadProfileFrom(profileFolder(), profile)) {
+      platform::Trace("device profile does not load: " + name);
+    } else if (std::unique_ptr<vesk::Device> target =
+                   vesk::DeviceFactory::create(deviceKindFromName(profile.deviceName))) {
+      target->setProfile(profile);
+      model_->addTarget(name, std::move(target));
+      newTargets.push_back(name);
+    }
+    if (stateTargetText_.find(name + "|") != 0 && stateTargetText_.find("|" + name + "|") == std::string::npos)
+      stateTargetText_ += name + "|";
+  }
+  model_->selectTarget(current);
+  if (stateSourceName_.empty()) stateSourceName_ = task.sourceDevice();
+
+  std::unordered_set<std::string> present;
+  for (const FileEntry& e : source->entries()) present.insert(e.sourcePath + '\n' + e.targetKey);
+  int added = 0;
+  for (const std::string& item : items) {
+    FileEntry entry = FileEntry::fromItemText(item + "1|");
+    if (!present.insert(entry.sourcePath + '\n' + entry.targetKey).second) continue;
+    source->entries().push_back(std::move(entry));
+    ++added;
+  }
+  saveStateFile();
+  return added;
 }
 
 bool AppContext::buildLocalToLocal() {

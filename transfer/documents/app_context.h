@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "transfer/documents/task_document.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/engine_env.h"
 #include "transfer/engine/progress_bar.h"
@@ -58,13 +59,24 @@ class AppContext : public vesk::EngineEnv {
   // The raw command line: a task file named after the quoted program path is
   // imported; a failed import leaves a notice and the previous state.
   void takeCommandLine(const std::string& commandLine);
-  // Copies the task file into the state file with every item selected.
-  // False (the state file untouched) when the task does not load or the
-  // state file cannot be written; importError() then says which. An item
+  // Adds the task file's items to the state file, every one selected; the
+  // files still queued there stay (one entry per file and target). False
+  // (the state file untouched) when the task does not load or the state
+  // file cannot be written; importError() then says which. An item
   // the task format cannot carry (a path holding "|" or the item
   // separator) is left out and named in a notice; the same file for the
   // same target is taken once.
   bool importTaskFile(const std::string& path);
+  // Adds a task's files to the running session (a task handed over by a
+  // later start): its targets join the model (newTargets lists those that
+  // were not there), its files become entries not yet queued (a file
+  // already there for the same target is not added again), and the state
+  // file is written. Returns the number of files added, or -1 with
+  // importError() when the task does not load or its source device is not
+  // the session's.
+  int addTaskToSession(const std::string& path, std::vector<std::string>& newTargets);
+  // The file whose lock makes one process at a time work on the queue.
+  std::string queueLockPath() { return stateFilePath() + ".lock"; }
   const std::string& importError() const { return importError_; }
   // Registers the device kinds with the factory and builds the device model
   // from the state file (or local to local without one). A state file that
@@ -99,6 +111,9 @@ class AppContext : public vesk::EngineEnv {
  private:
   // The local-to-local model of a start without a usable state file.
   bool buildLocalToLocal();
+  // Loads a task and gives its items that the format can carry, each pair
+  // once; refused items leave notices.
+  bool loadTaskItems(const std::string& path, profileex::commandLine& task, std::vector<std::string>& items);
 
   SettingsStore settings_;
   std::unique_ptr<DeviceModel> model_;

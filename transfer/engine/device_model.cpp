@@ -157,6 +157,9 @@ void DeviceModel::setTargetVisitor(std::unique_ptr<vesk::Visitor> visitor) {
 void DeviceModel::buildIds(DeviceMap& devices, vesk::Visitor* visitor, std::map<std::string, int>& ids) {
   if (!visitor) return;
   for (auto& entry : devices) {
+    // A device that has its page already is not visited again (targets can
+    // join a running session; their pages are made then).
+    if (ids.count(entry.first)) continue;
     int id = entry.second->accept(*visitor);
     ids.emplace(entry.first, id);
   }

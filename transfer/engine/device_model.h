@@ -37,8 +37,8 @@ class DeviceModel {
   // Take ownership of the views' visitors.
   void setSourceVisitor(std::unique_ptr<vesk::Visitor> visitor);
   void setTargetVisitor(std::unique_ptr<vesk::Visitor> visitor);
-  // Let every device of a side accept that side's visitor and keep the
-  // returned page id by name (an existing name keeps its id).
+  // Let every device of a side that has no page id yet accept that side's
+  // visitor and keep the returned page id by name.
   void buildSourceIds();
   void buildTargetIds();
   const std::map<std::string, int>& sourceIds() const { return sourceIds_; }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "transfer/documents/app_context.h"
@@ -411,6 +412,24 @@ int main(int argc, char** argv) {
       if (!path.empty()) std::remove(path.c_str());
     }
   } cleanup{scratchState};
+  // One process at a time works on the queue; a second one waits for the
+  // first and then works on the queue as the first one left it. A dry run
+  // only reads it.
+  platform::ExclusiveFileLock queueLock;
+  if (!opt.dryRun) {
+    const std::string lockPath = ctx.queueLockPath();
+    platform::ExclusiveFileLock::Result got = queueLock.lock(lockPath, false);
+    if (got == platform::ExclusiveFileLock::Result::kBusy) {
+      const long holder = platform::ExclusiveFileLock::holderOf(lockPath);
+      std::fprintf(stderr, "%s: waiting for another transfer%s to finish with the queue (Ctrl-C stops waiting)\n",
+                   kProgram, holder > 0 ? (" (process " + std::to_string(holder) + ")").c_str() : "");
+      got = g_stopSignal != 0 ? platform::ExclusiveFileLock::Result::kInterrupted : queueLock.lock(lockPath, true);
+    }
+    if (got == platform::ExclusiveFileLock::Result::kInterrupted || g_stopSignal != 0)
+      return 128 + (g_stopSignal != 0 ? int(g_stopSignal) : SIGINT);
+    if (got == platform::ExclusiveFileLock::Result::kFailed)
+      return Fail("the queue's lock file " + lockPath + " cannot be opened: " + queueLock.error());
+  }
   auto printNotices = [&ctx] {
     for (const std::string& notice : ctx.takeNotices()) std::fprintf(stderr, "%s: %s\n", kProgram, notice.c_str());
   };
