@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>حول...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>الملفات المضافة من %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>لم تتم الإضافة: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>إعدادات وضع ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>عملية نقل أخرى (العملية %1) تعمل على الملفات المنتظرة. شغّل Ambrosk مرة أخرى عند انتهائها.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Arquivos adicionados de %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Não adicionado: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Configurações do modo ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Outra transferência (processo %1) está trabalhando nos arquivos da fila. Inicie o Ambrosk novamente quando ela terminar.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>关于...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>从 %1 添加的文件：%2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>未添加：%1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync (Windows Media Player) 模式设置：?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>另一个传输（进程 %1）正在处理排队的文件。请在其完成后重新启动 Ambrosk。</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>關於...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>從 %1 新增的檔案：%2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>未新增：%1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync (Windows Media Player) 模式設定：?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>另一個傳輸（處理程序 %1）正在處理佇列中的檔案。請在其完成後重新啟動 Ambrosk。</translation>
     </message>
 </context>
 </TS>

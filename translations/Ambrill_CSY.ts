@@ -313,6 +313,14 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>About...</source>
         <translation>O aplikaci...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Soubory přidané z %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Nepřidáno: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Nastavení režimu ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Jiný přenos (proces %1) pracuje se soubory ve frontě. Spusťte Ambrosk znovu, až skončí.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>Πληροφορίες...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Αρχεία που προστέθηκαν από %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Δεν προστέθηκε: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Ρυθμίσεις λειτουργίας ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Μια άλλη μεταφορά (διεργασία %1) επεξεργάζεται τα αρχεία της ουράς. Ξεκινήστε ξανά το Ambrosk όταν τελειώσει.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>About...</source>
         <translation>About...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Files added from %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Not added: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync (Windows Media Player) mode settings: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</translation>
     </message>
 </context>
 </TS>

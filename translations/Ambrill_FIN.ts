@@ -313,6 +313,14 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>About...</source>
         <translation>Tietoja...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Lisätyt tiedostot kohteesta %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Ei lisätty: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Toinen siirto (prosessi %1) käsittelee jonossa olevia tiedostoja. Käynnistä Ambrosk uudelleen, kun se on valmis.</translation>
     </message>
 </context>
 </TS>

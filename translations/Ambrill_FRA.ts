@@ -313,6 +313,14 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Fichiers ajoutés depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Non ajouté : %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Paramètres du mode ActiveSync (Lecteur Windows Media) : ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Un autre transfert (processus %1) travaille sur les fichiers en attente. Relancez Ambrosk lorsqu'il sera terminé.</translation>
     </message>
 </context>
 </TS>

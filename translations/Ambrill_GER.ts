@@ -313,6 +313,14 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>About...</source>
         <translation>Über...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Aus %1 hinzugefügte Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Nicht hinzugefügt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Einstellungen für den ActiveSync-Modus (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Eine andere Übertragung (Prozess %1) bearbeitet die Dateien in der Warteschlange. Starten Sie Ambrosk erneut, wenn sie beendet ist.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>About...</source>
         <translation>O programu...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Datoteke dodane iz %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Nije dodano: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Postavke načina rada ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Drugi prijenos (proces %1) radi s datotekama u redu čekanja. Ponovno pokrenite Ambrosk kada završi.</translation>
     </message>
 </context>
 </TS>

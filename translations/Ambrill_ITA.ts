@@ -313,6 +313,14 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>About...</source>
         <translation>Informazioni su...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>File aggiunti da %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Non aggiunto: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Impostazioni della modalità ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Un altro trasferimento (processo %1) sta lavorando sui file in coda. Avviare di nuovo Ambrosk quando sarà terminato.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>バージョン情報...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>%1 から追加されたファイル: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>追加されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync (Windows Media Player) モードの設定: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>別の転送 (プロセス %1) がキュー内のファイルを処理しています。終了してから Ambrosk をもう一度起動してください。</translation>
     </message>
 </context>
 </TS>

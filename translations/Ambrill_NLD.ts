@@ -313,6 +313,14 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Bestanden toegevoegd uit %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Niet toegevoegd: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Instellingen voor de ActiveSync-modus (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Een andere overdracht (proces %1) werkt aan de bestanden in de wachtrij. Start Ambrosk opnieuw wanneer deze klaar is.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>About...</source>
         <translation>O programie...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Pliki dodane z %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Nie dodano: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Ustawienia trybu ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Inny transfer (proces %1) pracuje na plikach w kolejce. Uruchom Ambrosk ponownie, gdy się zakończy.</translation>
     </message>
 </context>
 </TS>

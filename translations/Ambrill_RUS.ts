@@ -313,6 +313,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>About...</source>
         <translation>О программе...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Файлы, добавленные из %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Не добавлено: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Параметры режима ActiveSync (проигрыватель Windows Media): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Другая передача (процесс %1) работает с файлами в очереди. Запустите Ambrosk снова, когда она завершится.</translation>
     </message>
 </context>
 </TS>

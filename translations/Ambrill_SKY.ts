@@ -313,6 +313,14 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>About...</source>
         <translation>O aplikácii...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Súbory pridané z %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Nepridané: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Nastavenia režimu ActiveSync (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Iný prenos (proces %1) pracuje so súbormi v rade. Spustite Ambrosk znova, keď skončí.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,14 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>About...</source>
         <translation>Om...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>Filer tillagda från %1: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Inte tillagt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>Inställningar för ActiveSync-läge (Windows Media Player): ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>En annan överföring (process %1) arbetar med filerna i kön. Starta Ambrosk igen när den är klar.</translation>
     </message>
 </context>
 </TS>

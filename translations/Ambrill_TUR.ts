@@ -313,6 +313,14 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>About...</source>
         <translation>Hakkında...</translation>
     </message>
+    <message>
+        <source>Files added from %1: %2</source>
+        <translation>%1 konumundan eklenen dosyalar: %2</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Eklenmedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>
@@ -639,6 +647,13 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <message>
         <source>ActiveSync (Windows Media Player) mode settings: ?</source>
         <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+    </message>
+</context>
+<context>
+    <name>CkovMoveItApp</name>
+    <message>
+        <source>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</source>
+        <translation>Başka bir aktarım (işlem %1) kuyruktaki dosyalar üzerinde çalışıyor. Bittiğinde Ambrosk'u yeniden başlatın.</translation>
     </message>
 </context>
 </TS>

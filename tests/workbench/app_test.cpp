@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QThread>
 #include <QTranslator>
 #include <filesystem>
 
@@ -116,6 +117,45 @@ TEST(AmbrillStart, DamagedStateFileIsKeptAsideAndTheWindowOpens) {
   EXPECT_EQ(testsupport::ReadFile(state + ".bad"), damaged);
   // Closing the local-to-local window writes no state over anything.
   EXPECT_FALSE(std::filesystem::exists(state));
+}
+
+// One window per queue: a second start hands its task to the running window,
+// which adds the task's files (the state file records them) and ends itself.
+TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
+  testsupport::ScratchDir scratch;
+  std::filesystem::create_directories(scratch / "sysroot/proc/self");
+  testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+  testsupport::WriteFile(scratch / "task.xml",
+                         "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" version=\"001\">"
+                         "<common><item path_type=\"1|/v/handed.mp4|M4V|psp|_orvex_\"/></common></format>");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(scratch / "config"));
+  env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
+  env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
+  env.insert("TMPDIR", QString::fromStdString(scratch.path()));
+  QProcess first;
+  first.setProcessEnvironment(env);
+  first.start(FERRONA_APP_DIR "/ambrill", QStringList());
+  ASSERT_TRUE(first.waitForStarted(10000));
+
+  QProcess second;
+  second.setProcessEnvironment(env);
+  // Until the first window listens, a second start waits for it.
+  second.start(FERRONA_APP_DIR "/ambrill", QStringList() << QString::fromStdString(scratch / "task.xml"));
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  const std::string state = scratch / "config/Ferrona/init0.ferrona";
+  bool recorded = false;
+  for (int i = 0; i < 200 && !recorded; ++i) {
+    recorded = testsupport::ReadFile(state).find("/v/handed.mp4|M4V|psp|") != std::string::npos;
+    if (!recorded) QThread::msleep(50);
+  }
+  EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
+  first.kill();
+  first.waitForFinished(10000);
 }
 
 }  // namespace

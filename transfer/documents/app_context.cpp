@@ -141,7 +141,7 @@ std::string AppContext::profileFolder() const {
   return profileFolderOverride_.empty() ? vesk::ProfileFolder() : profileFolderOverride_;
 }
 
-void AppContext::takeCommandLine(const std::string& commandLine) {
+std::string AppContext::taskPathFromCommandLine(const std::string& commandLine) {
   std::string program = platform::ProgramFilePath();
   for (char& c : program)
     if (c == '\\') c = '/';
@@ -151,6 +151,11 @@ void AppContext::takeCommandLine(const std::string& commandLine) {
   size_t blanks = 0;
   while (blanks < rest.size() && rest[blanks] == ' ') ++blanks;
   rest.erase(0, blanks);
+  return rest;
+}
+
+void AppContext::takeCommandLine(const std::string& commandLine) {
+  const std::string rest = taskPathFromCommandLine(commandLine);
   if (!rest.empty() && !importTaskFile(rest)) notices_.push_back("The " + importError_ + ".");
 }
 

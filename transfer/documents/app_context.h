@@ -59,6 +59,8 @@ class AppContext : public vesk::EngineEnv {
   // The raw command line: a task file named after the quoted program path is
   // imported; a failed import leaves a notice and the previous state.
   void takeCommandLine(const std::string& commandLine);
+  // The task-file part of the raw command line (empty: none).
+  static std::string taskPathFromCommandLine(const std::string& commandLine);
   // Adds the task file's items to the state file, every one selected; the
   // files still queued there stay (one entry per file and target). False
   // (the state file untouched) when the task does not load or the state

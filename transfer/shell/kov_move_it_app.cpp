@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFont>
+#include <QThread>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -10,11 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/file_lock.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/settings/window_actions.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/single_instance.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
 
@@ -60,6 +64,40 @@ bool CkovMoveItApp::GetAppString(int id, QString& out) { return shell::AppText(i
 int CkovMoveItApp::run() {
   AppContext& context = AppContext::instance();
   InstallTextLookup();
+
+  // One window per queue: a running one takes this start's task (or just
+  // comes to the front), else this process holds the queue for its life.
+  std::string task = AppContext::taskPathFromCommandLine(commandLine_);
+  const QString taskPath = task.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(task.c_str())).absoluteFilePath();
+  const QString key = shell::InstanceKey(context.stateFilePath());
+  if (shell::SingleInstance::HandOver(key, taskPath, 1000)) return 0;
+  platform::ExclusiveFileLock queueLock;
+  const std::string lockPath = context.queueLockPath();
+  platform::ExclusiveFileLock::Result locked = queueLock.lock(lockPath, false);
+  // Another window may be starting up and not answer yet.
+  for (int attempt = 0; attempt < 10 && locked == platform::ExclusiveFileLock::Result::kBusy; ++attempt) {
+    QThread::msleep(200);
+    if (shell::SingleInstance::HandOver(key, taskPath, 500)) return 0;
+    locked = queueLock.lock(lockPath, false);
+  }
+  if (locked == platform::ExclusiveFileLock::Result::kBusy) {
+    const long holder = platform::ExclusiveFileLock::holderOf(lockPath);
+    const QString text =
+        QCoreApplication::translate("CkovMoveItApp",
+                                    "Another transfer (process %1) is working on the queued files. "
+                                    "Start Ambrosk again when it has finished.")
+            .arg(holder);
+    std::fprintf(stderr, "ambrill: %s\n", text.toLocal8Bit().constData());
+    if (std::getenv("AMBRILL_EXIT_WHEN_SHOWN") == nullptr)
+      shell::ShowMessage(nullptr, shell::MessageKind::Information, "Ambrosk", text);
+    return 0;
+  }
+  if (locked == platform::ExclusiveFileLock::Result::kFailed)
+    std::fprintf(stderr, "ambrill: the queue's lock file %s cannot be opened (%s); going on without it\n",
+                 lockPath.c_str(), queueLock.error().c_str());
+  shell::SingleInstance instance(key);
+  if (!instance.Listen()) std::fprintf(stderr, "ambrill: later starts cannot reach this window\n");
+
   context.takeCommandLine(commandLine_);
   QApplication::setFont(QFont("ms shell dlg", 9, QFont::Normal, false));
   // An unusable state file still gives a window (local to local); only a
@@ -79,6 +117,7 @@ int CkovMoveItApp::run() {
   QKovMainWidget* frame = dialog->Frame();
   dialog->Initialise();
   settingsui::AttachToMainDialog(dialog);
+  QObject::connect(&instance, &shell::SingleInstance::Requested, dialog, &CkovMoveItDlg::TakeTask);
   if (std::getenv("AMBRILL_EXIT_WHEN_SHOWN") != nullptr) {
     QTimer::singleShot(0, dialog, [dialog] {
       std::fprintf(stderr, "window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));

@@ -27,4 +27,13 @@ int UsbMode() { return AppContext::instance().settings().usbMode(); }
 int ItunesMode() { return AppContext::instance().settings().itunesMode(); }
 int ZuneMode() { return AppContext::instance().settings().zuneMode(); }
 
+int AddTaskToSession(const std::string& path, std::vector<std::string>& newTargets, std::string& error,
+                     std::vector<std::string>& notices) {
+  AppContext& context = AppContext::instance();
+  const int added = context.addTaskToSession(path, newTargets);
+  if (added < 0) error = context.importError();
+  notices = context.takeNotices();
+  return added;
+}
+
 }  // namespace workbench

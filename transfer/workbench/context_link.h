@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class DeviceModel;
 
@@ -23,6 +25,11 @@ vesk::StatusBar* StatusChannel();
 vesk::ProgressBar* ProgressChannel();
 // Writes the state file with the files still queued and deletes the model.
 void ReleaseContext();
+// Adds a task's files to the live session (see AppContext::addTaskToSession):
+// the number added, or -1 with error set; newTargets get the targets that
+// joined, notices the messages for the user.
+int AddTaskToSession(const std::string& path, std::vector<std::string>& newTargets, std::string& error,
+                     std::vector<std::string>& notices);
 // Settings the device pages act on.
 int UsbMode();
 int ItunesMode();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <list>
 
@@ -740,6 +741,10 @@ void CkovMoveItDlg::Finish() {
   m_pProgressBar->setValue(0);
   if (DeviceModel* model = workbench::Model())
     if (model->sourceDevice() != nullptr) model->sourceDevice()->removeTransferred();
+  // Tasks handed over during the run are added now.
+  const QStringList pending = pendingTasks_;
+  pendingTasks_.clear();
+  for (const QString& task : pending) AddTask(task);
 }
 
 // Stop during a run asks the run to end at its next chunk; otherwise it
@@ -804,6 +809,53 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
 void CkovMoveItDlg::on_m_pButSetting_clicked() {
   if (running_ || runPending_ || m_pButtonOk->isHidden() || released_) return;
   emit settingsRequested();
+}
+
+void CkovMoveItDlg::TakeTask(const QString& taskPath) {
+  if (m_frame != nullptr) {
+    if (m_frame->isMinimized()) m_frame->showNormal();
+    m_frame->raise();
+    m_frame->activateWindow();
+  }
+  if (taskPath.isEmpty() || released_) return;
+  if (running_ || runPending_) {
+    pendingTasks_ << taskPath;  // the entry list must not change during a run
+    return;
+  }
+  AddTask(taskPath);
+}
+
+void CkovMoveItDlg::AddTask(const QString& taskPath) {
+  DeviceModel* model = workbench::Model();
+  if (model == nullptr) return;
+  std::vector<std::string> newTargets;
+  std::string error;
+  std::vector<std::string> notices;
+  const int added = workbench::AddTaskToSession(taskPath.toLocal8Bit().toStdString(), newTargets, error, notices);
+  if (!notices.empty()) {
+    QStringList texts;
+    for (const std::string& notice : notices) texts << QString::fromLocal8Bit(notice.c_str());
+    ShowRunMessage(texts.join("\n\n"));
+  }
+  if (added < 0) {
+    m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Not added: %1").arg(QString::fromLocal8Bit(error.c_str())));
+    return;
+  }
+  // The new targets get their tabs, and the target view makes their pages.
+  const std::map<int, QBasicWidget*> before = m_targetPages;
+  {
+    QSignalBlocker block(m_pTabDeviceList);
+    for (const std::string& name : newTargets) {
+      m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
+      tabTargets_.push_back(name);
+    }
+  }
+  model->buildTargetIds();
+  for (auto& page : m_targetPages)
+    if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+  SwitchCurrentTarget();
+  m_pStatus->setText(
+      QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(taskPath).arg(added));
 }
 
 void CkovMoveItDlg::OnShutdownOrNot() { emit tutorialRequested(); }

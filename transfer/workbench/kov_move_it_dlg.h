@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,10 @@ class CkovMoveItDlg : public QBasicDialog {
   const std::map<std::string, int>& Results() const { return m_results; }
 
  public slots:
+  // A later start of the program asked for the window: it comes to the
+  // front and, given a task file, adds that task's files (their targets get
+  // their tabs); during a run the task waits for the run's end.
+  void TakeTask(const QString& taskPath);
   void On_moveThreadProc(QThreadEx* pThreadEx);
   void on_m_pTabDeviceList_selected(const QString& text);
   void on_m_pListSrc_itemClicked(QTableWidgetItem* item);
@@ -134,6 +139,7 @@ class CkovMoveItDlg : public QBasicDialog {
   void KeepWindowAlive(bool now = false);
   void OneFileDone();
   void LanguageChanged();
+  void AddTask(const QString& taskPath);
 
   std::map<std::string, int> m_results;
   std::map<int, QBasicWidget*> m_sourcePages;
@@ -156,6 +162,7 @@ class CkovMoveItDlg : public QBasicDialog {
   bool closePending_ = false;
   bool released_ = false;
   QElapsedTimer lastEventPump_;
+  QStringList pendingTasks_;  // handed over during a run
 
   QTabWidget* m_pTabSrcList = nullptr;
   QBasic_ListCtrl* m_pListSrc = nullptr;
