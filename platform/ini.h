@@ -5,7 +5,8 @@
 // empty; texts are cut to the caller's buffer. Lines end with LF or CR LF.
 //
 // Writes create the file, section or key as needed, keep every other line
-// byte for byte, and replace the file atomically (written beside, renamed).
+// byte for byte, and replace the file atomically (written beside, renamed; a
+// symbolic link is followed and the file it names replaced).
 // Section, key and value texts with a line break (and keys with "=",
 // sections with "]") are refused, so a write never makes other entries.
 //
