@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +94,166 @@ size_t CopyIfFits(const std::string& text, char* out, size_t outSize) {
   return text.size();
 }
 
+std::string ErrnoText(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+
+std::string NotRegularText(mode_t mode) {
+  const char* kind = S_ISDIR(mode)    ? "a folder"
+                     : S_ISFIFO(mode) ? "a FIFO"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                     : S_ISSOCK(mode) ? "a socket"
+                     : S_ISLNK(mode)  ? "a symbolic link"
+                                      : "a special file";
+  return std::string("is ") + kind + ", not a regular file";
+}
+
+std::string TooLargeText(uint64_t maxBytes) { return "is larger than " + ByteCountText(maxBytes); }
+
+ReadResult OpenFailure(int err, std::string& reason) {
+  if (err == ENOENT) {
+    reason = "does not exist";
+    return ReadResult::kMissing;
+  }
+  reason = ErrnoText("cannot be opened", err);
+  return ReadResult::kCannotOpen;
+}
+
+// The text of a symbolic link; false (errno set) when it cannot be read.
+bool ReadLinkText(const std::string& path, std::string& out) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) < buffer.size()) {
+      out.assign(buffer.data(), static_cast<size_t>(n));
+      if (out.empty()) errno = ENOENT;
+      return !out.empty();
+    }
+    if (buffer.size() >= (1u << 20)) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// The name a chain of symbolic links starting at path ends in (path itself
+// when it is no link). The final name need not exist: a dangling link names
+// the file to create.
+bool FinalName(const std::string& path, std::string& out, std::string& reason) {
+  constexpr int kMaxLinks = 40;  // as the kernel's own walk
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0) {
+      if (errno != ENOENT) {
+        reason = ErrnoText("cannot be written", errno);
+        return false;
+      }
+      out = current;
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      out = current;
+      return true;
+    }
+    std::string target;
+    if (!ReadLinkText(current, target)) {
+      reason = ErrnoText("cannot be written", errno);
+      return false;
+    }
+    current = target[0] == '/' ? target : DirectoryPart(current) + target;
+  }
+  reason = ErrnoText("cannot be written", ELOOP);
+  return false;
+}
+
+// Writes all of data to fd; false with errno set on failure.
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A regular file (or a new name) replaced by a flushed temporary beside it.
+bool ReplaceFile(const std::string& path, const std::string& data, std::string& reason) {
+  std::string folder = DirectoryPart(path);
+  std::string temp = folder + "." + FileNamePart(path) + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) {
+    reason = ErrnoText("cannot be written", errno);
+    return false;
+  }
+  struct stat old;
+  if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  int err = 0;
+  if (!WriteAll(fd, data) || fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && rename(name.data(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    unlink(name.data());
+    reason = ErrnoText("cannot be written", err);
+    return false;
+  }
+  int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
+}
+
+// A device, FIFO or socket: opened for writing (no truncation, no temporary)
+// and written. SIGPIPE is held back while writing, so a reader that went away
+// is reported as an error instead of ending the process.
+bool WriteThrough(const std::string& path, const std::string& data, std::string& reason) {
+  int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = ErrnoText("cannot be opened for writing", errno);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
+    // It changed kind since it was looked at: nothing is written into it.
+    close(fd);
+    reason = "changed while it was being written";
+    return false;
+  }
+  sigset_t pipeOnly, previous, pending;
+  sigemptyset(&pipeOnly);
+  sigaddset(&pipeOnly, SIGPIPE);
+  sigemptyset(&pending);
+  sigpending(&pending);
+  const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+  pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
+  int err = 0;
+  if (!WriteAll(fd, data)) err = errno;
+  if (err == EPIPE && !wasPending) {
+    const timespec now{};
+    sigtimedwait(&pipeOnly, nullptr, &now);  // take back the signal this write raised
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  // A disk device keeps what it was given only once flushed.
+  if (err == 0 && S_ISBLK(st.st_mode) && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
+    reason = ErrnoText("cannot be written", err);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FileExists(const char* path) {
@@ -174,35 +336,119 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
   return ok;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& data) {
-  std::string folder = DirectoryPart(path);
-  std::string temp = (folder.empty() ? std::string() : folder) + "." + FileNamePart(path) + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return false;
-  struct stat old;
-  if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false; else done += static_cast<size_t>(n);
+std::string ByteCountText(uint64_t bytes) {
+  struct Unit { uint64_t size; const char* name; };
+  static const Unit kUnits[] = {{uint64_t(1) << 30, " GiB"}, {uint64_t(1) << 20, " MiB"}, {uint64_t(1) << 10, " KiB"}};
+  for (const Unit& u : kUnits) {
+    if (bytes >= u.size && bytes % u.size == 0) return std::to_string(bytes / u.size) + u.name;
   }
-  if (ok && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(name.data(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    unlink(name.data());
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+ReadResult ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string& data, std::string& reason) {
+  data.clear();
+  reason.clear();
+  // The status first: a device or FIFO is refused without being opened at all.
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return OpenFailure(errno, reason);
+  if (!S_ISREG(st.st_mode)) {
+    reason = NotRegularText(st.st_mode);
+    return ReadResult::kNotRegular;
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    reason = TooLargeText(maxBytes);
+    return ReadResult::kTooLarge;
+  }
+  // Without blocking: the name may have become a FIFO since.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return OpenFailure(errno, reason);
+  ReadResult result = ReadRegularFileFrom(fd, maxBytes, data, reason);
+  close(fd);
+  return result;
+}
+
+ReadResult ReadRegularFileFrom(int fd, uint64_t maxBytes, std::string& data, std::string& reason) {
+  data.clear();
+  reason.clear();
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    reason = ErrnoText("cannot be read", errno);
+    return ReadResult::kReadFailed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    reason = NotRegularText(st.st_mode);
+    return ReadResult::kNotRegular;
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    reason = TooLargeText(maxBytes);
+    return ReadResult::kTooLarge;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK)) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  // One byte past the limit tells a file that grew while read.
+  const uint64_t cap = maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1;
+  char buffer[65536];
+  while (out.size() < cap) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof buffer, cap - out.size()));
+    ssize_t n = read(fd, buffer, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = ErrnoText("cannot be read", errno);
+      return ReadResult::kReadFailed;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  if (out.size() > maxBytes) {
+    reason = TooLargeText(maxBytes);
+    return ReadResult::kTooLarge;
+  }
+  data.swap(out);
+  return ReadResult::kOk;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& reason, WriteRule rule) {
+  reason.clear();
+  if (path.empty()) {
+    reason = ErrnoText("cannot be written", ENOENT);
     return false;
   }
-  int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
+  struct stat st;
+  if (rule == WriteRule::kRegularFileOnly) {
+    if (lstat(path.c_str(), &st) == 0) {
+      if (S_ISLNK(st.st_mode)) {
+        reason = "is a symbolic link";
+        return false;
+      }
+      if (!S_ISREG(st.st_mode)) {
+        reason = NotRegularText(st.st_mode);
+        return false;
+      }
+    } else if (errno != ENOENT) {
+      reason = ErrnoText("cannot be written", errno);
+      return false;
+    }
+    return ReplaceFile(path, data, reason);
   }
-  return true;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      reason = "is a folder";
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) return WriteThrough(path, data, reason);
+  } else if (errno != ENOENT) {
+    reason = ErrnoText("cannot be written", errno);
+    return false;
+  }
+  std::string target;
+  return FinalName(path, target, reason) && ReplaceFile(target, data, reason);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& data) {
+  std::string reason;
+  return WriteFileAtomically(path, data, reason);
 }
 
 }  // namespace platform

@@ -5,9 +5,14 @@
 // empty; texts are cut to the caller's buffer. Lines end with LF or CR LF.
 //
 // Writes create the file, section or key as needed, keep every other line
-// byte for byte, and replace the file atomically (written beside, renamed).
+// byte for byte, and replace the file atomically (written beside, renamed; a
+// symbolic link is followed and the file it names replaced).
 // Section, key and value texts with a line break (and keys with "=",
 // sections with "]") are refused, so a write never makes other entries.
+//
+// Files are read only when they are regular files of at most kMaxIniFileBytes
+// (16 MiB, far above any task or settings file); links are followed, and a
+// folder, device or FIFO is refused without waiting on it.
 //
 // IniFile parses a text once and indexes its sections and keys, so that many
 // lookups cost no rescans; the profile calls keep the last file read parsed
@@ -25,14 +30,19 @@ namespace platform {
 using DWORD = uint32_t;
 using UINT = uint32_t;
 
+// The largest INI file read.
+constexpr uint64_t kMaxIniFileBytes = uint64_t(16) << 20;
+
 class IniFile {
  public:
   IniFile() = default;
   explicit IniFile(std::string text);
 
-  // Reads and parses a file; a missing file gives an empty one. False only
-  // when the file exists but cannot be read.
-  bool Load(const std::string& path);
+  // Reads and parses a file; a missing file gives an empty one. False (and
+  // an empty file) when something exists at the path but cannot be read: not
+  // a regular file, larger than kMaxIniFileBytes, unreadable. reason, when
+  // given, then says why (see ReadRegularFile in platform/files.h).
+  bool Load(const std::string& path, std::string* reason = nullptr);
 
   // The value of key in section (trimmed, unquoted), or null when absent.
   const std::string* Find(const char* section, const char* key) const;
@@ -87,7 +97,7 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValu
 
 // Sets, removes (null value) or removes a section (null key), see IniEdit.
 // A write that changes nothing leaves the file alone. False on refused input
-// or when the file cannot be read or written.
+// or when the file cannot be read (see above) or written.
 bool WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);
 
 }  // namespace platform

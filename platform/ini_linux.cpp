@@ -183,15 +183,15 @@ const IniFile& CachedLoad(const char* fileName) {
 
 IniFile::IniFile(std::string text) : text_(std::move(text)) { Parse(); }
 
-bool IniFile::Load(const std::string& path) {
+bool IniFile::Load(const std::string& path, std::string* reason) {
   text_.clear();
   sections_.clear();
   index_.clear();
-  if (!FileExists(path)) return true;
-  if (!ReadWholeFile(path, text_)) {
-    text_.clear();
-    return false;
-  }
+  std::string why;
+  const ReadResult result = ReadRegularFile(path, kMaxIniFileBytes, text_, why);
+  if (reason) *reason = result == ReadResult::kMissing ? std::string() : why;
+  if (result == ReadResult::kMissing) return true;
+  if (result != ReadResult::kOk) return false;
   Parse();
   return true;
 }
@@ -356,9 +356,10 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
   if (!fileName || !*fileName) return false;
   std::lock_guard<std::mutex> lock(CacheMutex());
   Cache().path.clear();
-  std::string text;
-  const bool exists = FileExists(fileName);
-  if (exists && !ReadWholeFile(fileName, text)) return false;
+  std::string text, reason;
+  const ReadResult read = ReadRegularFile(fileName, kMaxIniFileBytes, text, reason);
+  if (read != ReadResult::kOk && read != ReadResult::kMissing) return false;
+  const bool exists = read == ReadResult::kOk;
   const std::string before = text;
   if (!IniEdit(text, section, key, value)) return false;
   if (text == before && (exists || text.empty())) return true;

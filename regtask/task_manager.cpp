@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,7 +21,6 @@ namespace {
 constexpr UINT kAbsentNumber = 65553;
 constexpr const char* kAbsentText = "__NULL_DATA__";
 constexpr DWORD kTextBufferSize = 1040;
-constexpr off_t kMaxTaskFileSize = 256 << 20;
 
 const HKEY kRoots[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG};
 
@@ -63,29 +61,19 @@ int64_t SectionIndex(const std::string& name, int32_t count) {
 
 bool ReadOwnedTaskFile(const std::string& path, std::string& text, dev_t* dev, ino_t* ino) {
   text.clear();
+  // Anything but a regular file is left alone without being opened: opening
+  // a device can do something, and a FIFO would wait for a writer.
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
-  struct stat st;
   // One link only: a second name could be a hard link someone else made to a
   // file of this user.
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == geteuid() &&
-            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_size <= kMaxTaskFileSize;
+            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  std::string reason;
+  ok = ok && ReadRegularFileFrom(fd, kMaxIniFileBytes, text, reason) == ReadResult::kOk;
   if (ok) {
-    text.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    for (;;) {
-      if (done == text.size()) text.resize(text.size() + 4096);  // the file may have grown
-      ssize_t n = read(fd, &text[done], text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-      if (done > static_cast<size_t>(kMaxTaskFileSize)) {
-        ok = false;
-        break;
-      }
-    }
-    text.resize(ok ? done : 0);
     if (dev) *dev = st.st_dev;
     if (ino) *ino = st.st_ino;
   }
@@ -182,7 +170,8 @@ void DRegTaskManager::MarkDone() {
   dev_t dev = 0;
   ino_t ino = 0;
   if (!ReadOwnedTaskFile(path_, text, &dev, &ino) || dev != dev_ || ino != ino_) return;
-  if (IniEdit(text, "Task", "Count", "0")) WriteFileAtomically(path_, text);
+  std::string reason;
+  if (IniEdit(text, "Task", "Count", "0")) WriteFileAtomically(path_, text, reason, WriteRule::kRegularFileOnly);
 }
 
 void DRegTaskManager::Add(int opType, int root, const std::string& path, const std::string& name, int valueType,

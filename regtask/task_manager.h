@@ -5,8 +5,9 @@
 // named on the command line when it exists. Because the temporary folder is
 // shared by every user on Linux, a task file is used only when it is a
 // regular file (not a symbolic link, no second hard link) owned by the user
-// running Taskreg and not writable by group or others; any other file is
-// neither applied nor changed.
+// running Taskreg and not writable by group or others, and of at most
+// platform::kMaxIniFileBytes (16 MiB); any other file is neither applied nor
+// changed, and a FIFO or device is not even opened.
 #pragma once
 
 #include <sys/types.h>
@@ -75,6 +76,6 @@ class DRegTaskManager {
 };
 
 // Reads a task file through a descriptor opened without following links, and
-// only when it is a regular file owned by this user that group and others may
-// not write. dev/ino receive the file's identity.
+// only when it is a regular file of at most 16 MiB owned by this user that
+// group and others may not write. dev/ino receive the file's identity.
 bool ReadOwnedTaskFile(const std::string& path, std::string& text, dev_t* dev, ino_t* ino);

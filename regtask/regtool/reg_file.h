@@ -9,6 +9,10 @@
 // (REG_SZ), dword:XXXXXXXX, hex:bytes (REG_BINARY), hex(N):bytes (type N),
 // or - (delete the value). Hex data may continue on following lines after a
 // trailing "\".
+//
+// A file to import is read whole, so it must be a regular file of at most
+// kMaxRegFileBytes (256 MiB; an export of every setting the programs keep is
+// a few KiB).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +20,9 @@
 #include <vector>
 
 namespace regfile {
+
+// The largest .reg file imported.
+constexpr uint64_t kMaxRegFileBytes = uint64_t(256) << 20;
 
 struct ValueEntry {
   std::string name;     // "" for the default value

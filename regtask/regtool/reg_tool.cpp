@@ -399,17 +399,18 @@ int Export(const std::string& keyText, const std::string& file, std::ostream& er
   r = ExportKey(key, std::string(LongRootName(root)) + (stored.empty() ? "" : "\\" + stored), text);
   if (key != root) RegCloseKey(key);
   if (r != kErrorSuccess) return Fail(err, keyText, r);
-  if (!WriteFileAtomically(file, text)) {
-    err << "ERROR: cannot write " << file << "\n";
+  std::string reason;
+  if (!WriteFileAtomically(file, text, reason)) {
+    err << "ERROR: " << file << " " << reason << "\n";
     return 1;
   }
   return 0;
 }
 
 int Import(const std::string& file, std::ostream& err) {
-  std::string bytes;
-  if (!ReadWholeFile(file, bytes)) {
-    err << "ERROR: cannot read " << file << "\n";
+  std::string bytes, reason;
+  if (ReadRegularFile(file, regfile::kMaxRegFileBytes, bytes, reason) != ReadResult::kOk) {
+    err << "ERROR: " << file << " " << reason << " (nothing was imported)\n";
     return 1;
   }
   regfile::ParseResult parsed = regfile::Parse(bytes);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/scratch.h"
+#include "tests/support/special_files.h"
 #include "transfer/documents/device_profile_file.h"
 #include "transfer/documents/profile_element.h"
+#include "transfer/documents/profile_loader.h"
 #include "transfer/documents/task_document.h"
 #include "transfer/documents/xml_document.h"
 
@@ -168,6 +172,45 @@ TEST(DeviceProfileFile, ReadsTheFiveKeys) {
   ASSERT_TRUE(bare.load(dir / "bare.ferrona"));
   EXPECT_TRUE(bare.getString("profile.device_name", s));
   EXPECT_EQ(s, "");
+}
+
+TEST(DeviceProfileFile, OnlyRegularFilesOfAtMostFourMiBLoad) {
+  ScratchDir dir;
+  for (const auto& f : testsupport::MakeRefusedFiles(dir.path(), "is larger than 4 MiB")) {
+    vesk::Device_ProFile p;
+    EXPECT_FALSE(p.load(f.path)) << f.name;
+    EXPECT_EQ(p.lastError(), f.reason) << f.name;
+  }
+  // A valid profile padded with blanks: the limit is on the byte.
+  const std::string profile = "<profile device_name=\"psp\"/>";
+  const std::pair<size_t, bool> sizes[] = {{vesk::kMaxProfileFileBytes, true}, {vesk::kMaxProfileFileBytes + 1, false}};
+  for (const auto& c : sizes) {
+    testsupport::WriteFile(dir / "padded.ferrona", profile + std::string(c.first - profile.size(), ' '));
+    vesk::Device_ProFile p;
+    EXPECT_EQ(p.load(dir / "padded.ferrona"), c.second) << c.first;
+    EXPECT_EQ(p.lastError(), c.second ? "" : "is larger than 4 MiB") << c.first;
+  }
+}
+
+TEST(ProfileLoader, SaysWhyAProfileDoesNotLoad) {
+  ScratchDir dir;
+  ASSERT_EQ(symlink("/dev/zero", (dir / "zero.ferrona").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "fifo.ferrona").c_str(), 0600), 0);
+  testsupport::WriteFile(dir / "other.ferrona", "<format/>");
+  const std::pair<const char*, const char*> cases[] = {
+      {"zero", "is a character device, not a regular file"},
+      {"fifo", "is a FIFO, not a regular file"},
+      {"other", "has the root element <format>, not <profile>"},
+      {"missing", "does not exist"},
+      {"../x", "is not a name inside the profile folder"},
+  };
+  for (const auto& c : cases) {
+    DeviceProfile profile;
+    profile.name = c.first;
+    std::string reason;
+    EXPECT_FALSE(vesk::loadProfileFrom(dir.path(), profile, reason)) << c.first;
+    EXPECT_EQ(reason, c.second) << c.first;
+  }
 }
 
 TEST(DeviceProfileFile, NamesThatLeaveTheFolderAreRefused) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tuple>
+#include <vector>
 
 #include "tests/support/scratch.h"
+#include "tests/support/special_files.h"
 #include "transfer/documents/task_document.h"
 
 namespace {
@@ -68,26 +74,66 @@ TEST(TaskDocument, LargeItemListSplitsCompletely) {
   EXPECT_EQ(items.back(), "/v/f199999.mp4|M4V|t|1|");
 }
 
-TEST(TaskDocument, MalformedFilesLeaveMembersAlone) {
+TEST(TaskDocument, FilesThatDoNotLoadSayWhyAndLeaveMembersAlone) {
   ScratchDir dir;
-  const std::pair<const char*, std::string> files[] = {
-      {"broken", "<format source_device='ipod'><common>"},
-      {"other_root", "<profile source_device='ipod'/>"},
-      {"empty", ""},
-      {"binary", std::string("\0\x01<\xff", 4)},
+  struct Case {
+    std::string name;
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases;
+  const std::tuple<const char*, std::string, const char*> files[] = {
+      {"broken", "<format source_device='ipod'><common>", "is not well formed: Element 'common' at offset 29 not ended"},
+      {"other_root", "<profile source_device='ipod'/>", "has the root element <profile>, not <format>"},
+      {"empty", "", "is not well formed: Empty document"},
+      {"binary", std::string("\0\x01<\xff", 4), "is not well formed: No root element"},
   };
   for (const auto& f : files) {
-    testsupport::WriteFile(dir / f.first, f.second);
+    testsupport::WriteFile(dir / std::get<0>(f), std::get<1>(f));
+    cases.push_back({std::get<0>(f), dir / std::get<0>(f), std::get<2>(f)});
+  }
+  cases.push_back({"missing", dir / "missing", "does not exist"});
+  // Never read: a FIFO returns at once, /dev/zero and the sparse file take no memory.
+  for (const auto& f : testsupport::MakeRefusedFiles(dir.path(), "is larger than 256 MiB"))
+    cases.push_back({f.name, f.path, f.reason});
+  for (const Case& c : cases) {
     commandLine t;
     t.setTargetDevices("keep|");
     t.addItem("x", "|", "");
-    EXPECT_FALSE(t.load(dir / f.first)) << f.first;
+    EXPECT_FALSE(t.load(c.path)) << c.name;
+    EXPECT_EQ(t.lastError(), c.reason) << c.name;
     EXPECT_EQ(t.sourceDevice(), "local");
     EXPECT_EQ(t.targetDevices(), "keep|");
     EXPECT_EQ(t.items().size(), 1u);
   }
+  // A load that works clears the reason of the one before.
   commandLine t;
   EXPECT_FALSE(t.load(dir / "missing"));
+  testsupport::WriteFile(dir / "good", "<format target_device='a|'/>");
+  ASSERT_TRUE(t.load(dir / "good"));
+  EXPECT_EQ(t.lastError(), "");
+}
+
+TEST(TaskDocument, ALinkIsFollowedToTheTaskAndSavedThrough) {
+  ScratchDir dir;
+  commandLine t;
+  t.setTargetDevices("a|");
+  ASSERT_TRUE(t.save(dir / "real.xml"));
+  ASSERT_EQ(symlink("real.xml", (dir / "link.xml").c_str()), 0);
+  commandLine back;
+  ASSERT_TRUE(back.load(dir / "link.xml"));
+  EXPECT_EQ(back.targetDevices(), "a|");
+  back.setTargetDevices("b|");
+  ASSERT_TRUE(back.save(dir / "link.xml"));
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "link.xml").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_TRUE(t.load(dir / "real.xml"));
+  EXPECT_EQ(t.targetDevices(), "b|");
+  // A folder in the state file's place is not replaced.
+  ASSERT_EQ(mkdir((dir / "folder").c_str(), 0700), 0);
+  EXPECT_FALSE(back.save(dir / "folder"));
+  EXPECT_EQ(back.lastError(), "is a folder");
 }
 
 TEST(TaskDocument, ConverterTaskWithoutCommonReadsNoItems) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -214,7 +215,7 @@ TEST(XmlFiles, LoadAndSaveReportBytesAndErrors) {
   ScratchDir dir;
   CXmlDocument doc;
   EXPECT_FALSE(doc.loadFile(dir / "missing.xml"));
-  EXPECT_EQ(doc.resultText(), "No such file or directory");
+  EXPECT_EQ(doc.resultText(), "does not exist");
   testsupport::WriteFile(dir / "good.xml", "<a>\r\n</a>");
   EXPECT_TRUE(doc.loadFile(dir / "good.xml"));
   EXPECT_EQ(doc.resultText(), "9 bytes");
@@ -224,7 +225,14 @@ TEST(XmlFiles, LoadAndSaveReportBytesAndErrors) {
   EXPECT_TRUE(doc.saveFile(dir / "out.xml"));
   EXPECT_EQ(testsupport::ReadFile(dir / "out.xml"), "<a><b></a>");
   EXPECT_FALSE(doc.saveFile(dir / "no/such/folder/out.xml"));
-  EXPECT_FALSE(doc.resultText().empty());
+  EXPECT_EQ(doc.resultText(), "cannot be written: No such file or directory");
+  // Files read only up to a limit, and only regular ones.
+  EXPECT_FALSE(doc.loadFile(dir / "good.xml", 8));
+  EXPECT_EQ(doc.resultText(), "is larger than 8 bytes");
+  EXPECT_EQ(doc.document(), "");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(doc.loadFile(dir / "fifo"));
+  EXPECT_EQ(doc.resultText(), "is a FIFO, not a regular file");
 }
 
 TEST(XmlParse, LargeDocumentIndexesEveryElement) {

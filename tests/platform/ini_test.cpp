@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
 
 #include "tests/support/scratch.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -179,6 +181,37 @@ TEST(ProfileCalls, ReadWriteAndMissingFiles) {
   EXPECT_EQ(ReadFile(path), "[Task]\r\nCount=7\r\n[0]\r\nOPType=0\r\n");
   // A file in a folder that does not exist cannot be written.
   EXPECT_FALSE(WritePrivateProfileStringA("Task", "Count", "0", (dir / "no/such/file.ini").c_str()));
+}
+
+TEST(ProfileCalls, OnlySmallRegularFilesAreReadOrWritten) {
+  ScratchDir dir;
+  for (const auto& f : testsupport::MakeRefusedFiles(dir.path(), "is larger than 16 MiB")) {
+    struct stat before;
+    ASSERT_EQ(stat(f.path.c_str(), &before), 0) << f.name;
+    IniFile ini("[s]\nk=stale\n");
+    std::string reason;
+    EXPECT_FALSE(ini.Load(f.path, &reason)) << f.name;
+    EXPECT_EQ(reason, f.reason) << f.name;
+    EXPECT_EQ(ini.Find("s", "k"), nullptr) << f.name;
+    char out[16];
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "none", out, sizeof out, f.path.c_str()), 4u) << f.name;
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", f.path.c_str())) << f.name;
+    struct stat after;
+    ASSERT_EQ(stat(f.path.c_str(), &after), 0) << f.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << f.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << f.name;
+    EXPECT_EQ(after.st_size, before.st_size) << f.name;
+  }
+  // A link to a settings file is read and written through; the link stays.
+  WriteFile(dir / "real.ini", "[s]\nk=old\n");
+  ASSERT_EQ(symlink("real.ini", (dir / "link.ini").c_str()), 0);
+  const std::string link = dir / "link.ini";
+  EXPECT_EQ(GetPrivateProfileIntA("s", "missing", 5, link.c_str()), 5u);
+  EXPECT_TRUE(WritePrivateProfileStringA("s", "k", "new", link.c_str()));
+  EXPECT_EQ(ReadFile(dir / "real.ini"), "[s]\nk=new\n");
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 }  // namespace

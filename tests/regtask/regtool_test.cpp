@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,8 +9,10 @@
 #include "platform/registry.h"
 #include "regtask/regtool/reg_file.h"
 #include "regtask/regtool/reg_tool.h"
+#include "tests/support/child_process.h"
 #include "tests/support/registry_dump.h"
 #include "tests/support/scratch.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -81,7 +85,7 @@ TEST_F(RegtoolTest, ErrorsGoToStandardErrorWithNonZeroExit) {
       {{"delete", "HKCU"}, 2, "root key cannot be deleted"},
       {{"delete", "HKCU\\Software\\Missing"}, 1, "unable to find"},
       {{"frobnicate"}, 2, "Usage"},
-      {{"import", "/nonexistent/file.reg"}, 1, "cannot read"},
+      {{"import", "/nonexistent/file.reg"}, 1, "/nonexistent/file.reg does not exist (nothing was imported)"},
   };
   for (const Case& c : cases) {
     Result r = Tool(c.args);
@@ -144,6 +148,75 @@ TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
     EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
     EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
   }
+}
+
+TEST_F(RegtoolTest, ImportRefusesWhatIsNotASmallRegularFile) {
+  ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
+  const std::string before = DumpRegistry(HKEY_CURRENT_USER);
+  ScratchDir files;
+  for (const auto& f : testsupport::MakeRefusedFiles(files.path(), "is larger than 256 MiB")) {
+    Result r = Tool({"import", f.path});
+    EXPECT_EQ(r.code, 1) << f.name;
+    EXPECT_EQ(r.err, "ERROR: " + f.path + " " + f.reason + " (nothing was imported)\n");
+  }
+  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
+}
+
+bool IsKind(const std::string& path, mode_t kind) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+class RegtoolExportTest : public RegtoolTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Tool({"add", "HKCU\\Software\\Ferrona", "Over", "REG_DWORD", "2"}).code, 0);
+    ASSERT_EQ(Tool({"export", "HKCU\\Software\\Ferrona", files_ / "plain.reg"}).code, 0);
+    expected_ = ReadFile(files_ / "plain.reg");
+    ASSERT_NE(expected_.find("\"Over\"=dword:00000002"), std::string::npos);
+  }
+  const std::string key_ = "HKCU\\Software\\Ferrona";
+  ScratchDir files_;
+  std::string expected_;
+};
+
+TEST_F(RegtoolExportTest, WritesThroughPipesAndTerminalsAndRefusesFolders) {
+  const std::string fifo = files_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  testsupport::FifoReader reader(fifo);
+  Result piped = Tool({"export", key_, fifo});
+  EXPECT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(reader.Join(), expected_);
+  EXPECT_TRUE(IsKind(fifo, S_IFIFO));
+
+  testsupport::PseudoTerminal terminal;
+  Result shown = Tool({"export", key_, terminal.devicePath()});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_EQ(terminal.Read(expected_.size()), expected_);
+  EXPECT_TRUE(IsKind(terminal.devicePath(), S_IFCHR));
+
+  const std::string folder = files_ / "folder";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  Result refused = Tool({"export", key_, folder});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.err, "ERROR: " + folder + " is a folder\n");
+  EXPECT_TRUE(IsKind(folder, S_IFDIR));
+}
+
+TEST_F(RegtoolExportTest, TheProgramExportsToStandardOutputAndFailsOnAFullDevice) {
+  const std::string program = std::string(FERRONA_APP_DIR) + "/regtool";
+  testsupport::ProcessResult out = testsupport::RunProcess({program, "export", key_, "/dev/stdout"});
+  EXPECT_EQ(out.exitCode, 0) << out.err;
+  EXPECT_EQ(out.out, expected_);
+  EXPECT_EQ(out.err, "");
+  const int code = testsupport::WithFullDeviceNode([&](const std::string& node) {
+    testsupport::ProcessResult full = testsupport::RunProcess({program, "export", key_, node});
+    if (full.exitCode != 1) return 1;
+    if (full.err != "ERROR: " + node + " cannot be written: No space left on device\n") return 2;
+    return IsKind(node, S_IFCHR) ? 0 : 3;
+  });
+  if (code == testsupport::kNoDeviceNamespace && geteuid() != 0) GTEST_SKIP() << "device nodes need root";
+  EXPECT_EQ(code, 0);
 }
 
 TEST(RegFile, ParsesWhatRegeditWrites) {

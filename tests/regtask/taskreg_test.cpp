@@ -16,6 +16,7 @@
 #include "regtask/task_manager.h"
 #include "tests/support/registry_dump.h"
 #include "tests/support/scratch.h"
+#include "tests/support/special_files.h"
 
 extern char** environ;
 
@@ -276,6 +277,38 @@ TEST_F(TaskregTest, LoadingFollowsTheSectionIndexesNotTheFileOrder) {
   EXPECT_EQ(manager.tasks()[1].keyName, "b");
   EXPECT_EQ(manager.tasks()[1].dwordValue, 7u);
   EXPECT_TRUE(manager.taskFileTrusted());
+}
+
+TEST_F(TaskregTest, TaskFilesThatAreNotSmallRegularFilesAreLeftAloneAtOnce) {
+  // Named on the command line: none is opened for long, read or changed.
+  ScratchDir elsewhere;
+  for (const auto& f : testsupport::MakeRefusedFiles(elsewhere.path(), "")) {
+    struct stat before;
+    ASSERT_EQ(stat(f.path.c_str(), &before), 0) << f.name;
+    EXPECT_EQ(RunTaskreg({f.path}), 0) << f.name;
+    struct stat after;
+    ASSERT_EQ(stat(f.path.c_str(), &after), 0) << f.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << f.name;
+    EXPECT_EQ(after.st_size, before.st_size) << f.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << f.name;
+  }
+  // A FIFO as the temporary task file (the runs above made it an empty file).
+  ASSERT_EQ(unlink(taskFile_.c_str()), 0);
+  ASSERT_EQ(mkfifo(taskFile_.c_str(), 0600), 0);
+  EXPECT_EQ(RunTaskreg(), 0);
+  struct stat st;
+  ASSERT_EQ(lstat(taskFile_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(unlink(taskFile_.c_str()), 0);
+  // A private task file is applied up to 16 MiB, however it is padded.
+  const std::pair<uint64_t, const char*> sizes[] = {{16u << 20, "applied"}, {(16u << 20) + 1, "<no key>"}};
+  for (const auto& c : sizes) {
+    WriteTasks(Header(1) + Section(0, 0, 1, "Software\\Big", "v", 0, "applied") + ";");
+    ASSERT_EQ(truncate(taskFile_.c_str(), static_cast<off_t>(c.first)), 0);
+    EXPECT_EQ(RunTaskreg(), 0);
+    EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Big", "v"), c.second) << c.first;
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Big"), c.second == std::string("applied") ? 0 : 2);
+  }
 }
 
 }  // namespace

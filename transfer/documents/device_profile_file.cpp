@@ -22,7 +22,10 @@ const profileex::SchemaEntry kProfileSchema[] = {
 
 }  // namespace
 
-Device_ProFile::Device_ProFile() { setRootAndSchema("profile", kProfileSchema, 4); }
+Device_ProFile::Device_ProFile() {
+  setRootAndSchema("profile", kProfileSchema, 4);
+  setMaxFileBytes(kMaxProfileFileBytes);
+}
 
 Device_ProFile::~Device_ProFile() = default;
 

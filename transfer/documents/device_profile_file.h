@@ -2,13 +2,19 @@
 // attributes device_name and firmware, and the children writetype (type),
 // extension (list) and writepath (path). Profiles live in the profile folder
 // (the program folder + "Ambrill/"), one file per profile: name + ".ferrona".
+// A profile is read only when it is a regular file of at most
+// kMaxProfileFileBytes (4 MiB; the bundled ones are a few hundred bytes).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "transfer/documents/profile_element.h"
 
 namespace vesk {
+
+// The largest device profile read.
+constexpr uint64_t kMaxProfileFileBytes = uint64_t(4) << 20;
 
 class Device_ProFile : public profileex::profilebase {
  public:

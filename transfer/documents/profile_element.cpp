@@ -402,6 +402,8 @@ bool Element::read(CXmlDocument& doc) {
   return true;
 }
 
+profilebase::profilebase() : maxFileBytes_(CXmlDocument::kMaxFileBytes) {}
+
 profilebase::~profilebase() = default;
 
 void profilebase::setRootAndSchema(const char* rootName, const SchemaEntry* table, int count) {
@@ -418,30 +420,49 @@ void profilebase::rememberPath(const std::string& path) {
 }
 
 bool profilebase::save(const std::string& path) {
+  lastError_.clear();
   document_ = std::make_shared<CXmlDocument>();
   write(*document_);
   rememberPath(path);
-  return document_->saveFile(path);
+  if (document_->saveFile(path)) return true;
+  lastError_ = document_->resultText();
+  return false;
 }
 
 bool profilebase::load(const std::string& path) {
+  lastError_.clear();
+  std::string text;
+  if (platform::ReadRegularFile(path, maxFileBytes_, text, lastError_) != platform::ReadResult::kOk) return false;
   auto doc = std::make_shared<CXmlDocument>();
-  if (!doc->loadFile(path)) return false;
+  if (!doc->setDocument(std::move(text))) {
+    lastError_ = "is not well formed: " + doc->resultText();
+    return false;
+  }
   rememberPath(path);
   return readFrom(doc);
 }
 
 bool profilebase::loadText(const std::string& text) {
+  lastError_.clear();
   auto doc = std::make_shared<CXmlDocument>();
-  if (!doc->setDocument(text)) return false;
+  if (!doc->setDocument(text)) {
+    lastError_ = "is not well formed: " + doc->resultText();
+    return false;
+  }
   return readFrom(doc);
 }
 
 bool profilebase::readFrom(const std::shared_ptr<CXmlDocument>& doc) {
   document_ = doc;
   document_->resetPosition();
-  if (!document_->findElement()) return false;
-  return read(*document_);
+  if (!document_->findElement()) {
+    lastError_ = "holds no element";
+    return false;
+  }
+  const std::string root = document_->tagName();
+  if (read(*document_)) return true;
+  lastError_ = "has the root element <" + root + ">, not <" + name + ">";
+  return false;
 }
 
 std::string profilebase::toText() const {

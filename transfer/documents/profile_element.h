@@ -100,25 +100,40 @@ struct Element {
 
 class profilebase : public Element {
  public:
-  profilebase() = default;
+  profilebase();
   virtual ~profilebase();
   // Sets a mark on the root that nothing reads.
   virtual void setRootMark(bool) {}
 
   void setRootAndSchema(const char* rootName, const SchemaEntry* table, int count);
-  // Writes the tree into a new document and saves it to path (atomically).
+  // Writes the tree into a new document and saves it to path (atomically,
+  // see platform::WriteFileAtomically).
   bool save(const std::string& path);
-  // Loads path; false when it cannot be read, is not well formed or its root
-  // element is not this tree's root.
+  // Loads path; false when it is not a regular file of at most
+  // maxFileBytes() (read through platform::ReadRegularFile: a FIFO or device
+  // is refused without waiting, an oversized file before it is read), is not
+  // well formed or its root element is not this tree's root.
   bool load(const std::string& path);
   // The same from a document text (no file involved).
   bool loadText(const std::string& text);
+  // Why the last load, loadText or save failed, worded to follow the file's
+  // name: "does not exist", "is a FIFO, not a regular file", "is larger than
+  // 4 MiB", "is not well formed: Empty document", "has the root element
+  // <profile>, not <format>", "cannot be written: No space left on device".
+  // Empty after one that worked.
+  const std::string& lastError() const { return lastError_; }
+  // The largest file load() reads (default CXmlDocument::kMaxFileBytes).
+  uint64_t maxFileBytes() const { return maxFileBytes_; }
   // The document text save() would write.
   std::string toText() const;
 
   const std::string& filePath() const { return filePath_; }
   const std::string& fileTitle() const { return fileTitle_; }
   const std::shared_ptr<CXmlDocument>& document() const { return document_; }
+
+ protected:
+  void setMaxFileBytes(uint64_t bytes) { maxFileBytes_ = bytes; }
+  void setLastError(const std::string& text) { lastError_ = text; }
 
  private:
   void rememberPath(const std::string& path);
@@ -127,6 +142,8 @@ class profilebase : public Element {
   std::shared_ptr<CXmlDocument> document_;
   std::string filePath_;
   std::string fileTitle_;
+  std::string lastError_;
+  uint64_t maxFileBytes_;
 };
 
 }  // namespace profileex

@@ -62,11 +62,22 @@ std::string resolveRelativeWritePath(const std::string& writePath, const std::st
 }
 
 bool loadProfileFrom(const std::string& folder, DeviceProfile& profile) {
-  if (!IsSafeProfileName(profile.name)) return false;
+  std::string reason;
+  return loadProfileFrom(folder, profile, reason);
+}
+
+bool loadProfileFrom(const std::string& folder, DeviceProfile& profile, std::string& reason) {
+  reason.clear();
+  if (!IsSafeProfileName(profile.name)) {
+    reason = "is not a name inside the profile folder";
+    return false;
+  }
   const std::string path = folder + profile.name + ".ferrona";
-  if (!platform::FileExists(path) || platform::IsFolder(path)) return false;
   Device_ProFile file;
-  if (!file.load(path)) return false;
+  if (!file.load(path)) {
+    reason = file.lastError();
+    return false;
+  }
   file.getString("profile.device_name", profile.deviceName);
   file.getString("profile.firmware", profile.firmware);
   file.getString("profile.writetype.type", profile.writeType);

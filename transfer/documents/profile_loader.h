@@ -18,6 +18,9 @@ namespace vesk {
 bool loadProfile(DeviceProfile& profile);
 // The same from another profile folder (ending with "/").
 bool loadProfileFrom(const std::string& folder, DeviceProfile& profile);
+// The same, with why it failed (see profileex::profilebase::lastError):
+// worded to follow the profile's file name, folder + name + ".ferrona".
+bool loadProfileFrom(const std::string& folder, DeviceProfile& profile, std::string& reason);
 
 // The write path with its relative folders resolved against base.
 std::string resolveRelativeWritePath(const std::string& writePath, const std::string& base);

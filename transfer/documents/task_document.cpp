@@ -34,7 +34,10 @@ long LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-commandLine::commandLine() { setRootAndSchema("format", kTaskSchema, 2); }
+commandLine::commandLine() {
+  setRootAndSchema("format", kTaskSchema, 2);
+  setMaxFileBytes(kMaxTaskFileBytes);
+}
 
 commandLine::~commandLine() = default;
 
@@ -93,12 +96,16 @@ std::vector<std::string> commandLine::splitItemList(const std::string& text, con
 // Loads go into a fresh tree so that a failed load changes nothing here.
 bool commandLine::load(const std::string& path) {
   commandLine fresh;
-  return fresh.profilebase::load(path) && takeFrom(fresh);
+  if (fresh.profilebase::load(path)) return takeFrom(fresh);
+  setLastError(fresh.lastError());
+  return false;
 }
 
 bool commandLine::loadText(const std::string& text) {
   commandLine fresh;
-  return fresh.profilebase::loadText(text) && takeFrom(fresh);
+  if (fresh.profilebase::loadText(text)) return takeFrom(fresh);
+  setLastError(fresh.lastError());
+  return false;
 }
 
 bool commandLine::takeFrom(commandLine& fresh) {

@@ -3,14 +3,22 @@
 // target_device, language and version, and "format.common.item.path_type"
 // holding the item list: the count, "|", then every item followed by the
 // item separator.
+//
+// Files are read only when they are regular files of at most
+// kMaxTaskFileBytes (256 MiB: a state file of 1,000,000 items is about
+// 63 MB); lastError() says why a load failed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "transfer/documents/profile_element.h"
 
 namespace profileex {
+
+// The largest task or state file read.
+constexpr uint64_t kMaxTaskFileBytes = uint64_t(256) << 20;
 
 class commandLine : public profilebase {
  public:
@@ -35,9 +43,10 @@ class commandLine : public profilebase {
 
   // Writes the document (atomically); the result of the write is passed back.
   bool save(const std::string& path);
-  // False (members unchanged) when path does not hold a well-formed task
-  // document. An item list whose count exceeds the items present stops after
-  // the last separator.
+  // False (members unchanged, lastError() telling why) when path does not
+  // hold a well-formed task document: not a regular file of at most
+  // kMaxTaskFileBytes, not well formed, another root. An item list whose
+  // count exceeds the items present stops after the last separator.
   bool load(const std::string& path);
   // The same over a document text.
   bool loadText(const std::string& text);

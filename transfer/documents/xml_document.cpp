@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
-
-#include <sys/stat.h>
 
 #include "platform/files.h"
 
@@ -492,28 +488,12 @@ bool CXmlDocument::scanDeclaration(size_t& i, Fault& fault) {
 
 // ---- files ----
 
-bool CXmlDocument::loadFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    result_ = std::strerror(errno);
+bool CXmlDocument::loadFile(const std::string& path, uint64_t maxBytes) {
+  std::string data, reason;
+  if (platform::ReadRegularFile(path, maxBytes, data, reason) != platform::ReadResult::kOk) {
     text_.clear();
     parse();
-    result_ = std::strerror(errno);
-    return false;
-  }
-  std::string data;
-  struct stat st;
-  if (fstat(fileno(f), &st) == 0 && st.st_size > 0) data.reserve(size_t(st.st_size));
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, got);
-  const bool readError = std::ferror(f) != 0;
-  const int err = errno;
-  std::fclose(f);
-  if (readError) {
-    text_.clear();
-    parse();
-    result_ = std::strerror(err);
+    result_ = reason;
     return false;
   }
   const size_t bytes = data.size();
@@ -526,9 +506,9 @@ bool CXmlDocument::loadFile(const std::string& path) {
 
 bool CXmlDocument::saveFile(const std::string& path) {
   // Written beside and renamed over, so a failed save keeps the old file.
-  errno = 0;
-  if (!platform::WriteFileAtomically(path, text_)) {
-    result_ = std::strerror(errno ? errno : EIO);
+  std::string reason;
+  if (!platform::WriteFileAtomically(path, text_, reason)) {
+    result_ = reason;
     return false;
   }
   result_ = std::to_string(text_.size()) + " bytes";

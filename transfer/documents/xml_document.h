@@ -37,9 +37,17 @@ class CXmlDocument {
   bool setDocument(std::string&& text);
   const std::string& document() const { return text_; }
 
-  // Reads a file byte for byte and parses it; see resultText() for the outcome.
-  bool loadFile(const std::string& path);
-  // Writes the text byte for byte; true when all of it was written.
+  // The largest file loadFile() reads unless told otherwise.
+  static constexpr uint64_t kMaxFileBytes = uint64_t(256) << 20;
+
+  // Reads a regular file of at most maxBytes byte for byte and parses it; see
+  // resultText() for the outcome: "N bytes" and the first problem, or why the
+  // file was not read ("is a FIFO, not a regular file", "is larger than
+  // 256 MiB"; see platform::ReadRegularFile), when the document is empty.
+  bool loadFile(const std::string& path, uint64_t maxBytes = kMaxFileBytes);
+  // Writes the text byte for byte (see platform::WriteFileAtomically for what
+  // happens to links and devices); true when all of it was written, else
+  // resultText() says why.
   bool saveFile(const std::string& path);
 
   bool isWellFormed() const { return wellFormed_; }
