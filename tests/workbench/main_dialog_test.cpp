@@ -375,6 +375,20 @@ TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
   EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
 }
 
+TEST_F(MainDialogTest, TransferSweepsOrphanedTemporariesFromTheQueuedFolders) {
+  const std::string a = Video("a.mp4");
+  Start({a}, {Video("z.wmv")});
+  WriteFile(pspRoot_ + "VIDEO/.old.mp4.part-Or9han", std::string(5000, 'o'));  // left by a killed run
+  WriteFile(pspRoot_ + "VIDEO/.old.mp4.part-12345", "near miss");
+  WriteFile(zuneFolder_ + "/.z.wmv.part-Or9han", "nothing queued for this target");
+  QueueAll();  // the PSP tab only
+  Transfer();
+  EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/.old.mp4.part-Or9han"));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/.old.mp4.part-12345"));
+  EXPECT_TRUE(std::filesystem::exists(zuneFolder_ + "/.z.wmv.part-Or9han"));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+}
+
 TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {
   const std::string a = Video("a.mp4");
   const std::string b = Video("b.mp4");

@@ -15,6 +15,7 @@
 
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/orphan_temporaries.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
@@ -711,13 +712,15 @@ void CkovMoveItDlg::RunAllTargets() {
     QBasicWidget* page = CurrentPage();
     if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) continue;
     const std::string target = CurrentTargetName();
+    std::list<FileEntry> run;
+    model->sourceDevice()->runList(run, target);
+    // Temporaries left by a killed run hold space the free-space check counts.
+    vesk::removeOrphanTemporaries(vesk::targetFolders(run));
     if (page->SendMessage(msg::kDoesNotFit, 0, nullptr) != 0) {
       const QString device = Local(model->targetDevice()->deviceName());
       ShowRunMessage(shell::FormatPrintf(Text(127), {device, device}));
       continue;
     }
-    std::list<FileEntry> run;
-    model->sourceDevice()->runList(run, target);
     if (run.empty()) {
       ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
       continue;
