@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <list>
 
@@ -317,6 +318,7 @@ void CkovMoveItDlg::Initialise() {
 
   SwitchCurrentTarget();
   m_initialised = true;
+  if (closeRequested_) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
 }
 
 // ---- pages and the current target -------------------------------------
@@ -780,6 +782,14 @@ void CkovMoveItDlg::on_m_pButClose_clicked() {
   ReleaseModel();
   QDialog::done(0);
   m_frame->CloseFrame();
+}
+
+void CkovMoveItDlg::RequestClose() {
+  if (m_initialised) {
+    on_m_pButClose_clicked();
+    return;
+  }
+  closeRequested_ = true;  // Initialise() closes once the window's loop runs
 }
 
 // Escape on the dialog is Close (a run is cancelled first).
