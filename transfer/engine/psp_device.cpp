@@ -125,6 +125,7 @@ bool Psp_Device::listExisting(std::vector<std::string>& names) {
   // Without a drive the folders would stay in their Windows form and be
   // made relative to the working folder: there is nothing to read.
   if (currentRoot_.empty()) return false;
+  // A mount root that cannot be read says nothing about what is on the stick.
   std::vector<std::string> rootNames;
   if (!platform::FolderEntryNames(currentRoot_, rootNames)) return false;
   std::vector<std::string> found;
