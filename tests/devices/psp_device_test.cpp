@@ -150,7 +150,22 @@ TEST_F(PspTest, ListExistingFiltersByTheProfileAndCreatesMissingFolders) {
   EXPECT_EQ(names, expected);  // a folder named twice is listed twice
   EXPECT_TRUE(platform::IsFolder(first_ + "MUSIC/"));
 
+  // Without a write path the folder rule's folders are listed; before the
+  // first file there are none, which is an empty listing, not a failure.
   setProfile("");
+  names.clear();
+  EXPECT_TRUE(psp_.listExisting(names));
+  EXPECT_TRUE(names.empty());
+  EXPECT_FALSE(platform::FileExists(first_ + "MP_ROOT"));  // made by the writer, not by listing
+  WriteFile(first_ + "MP_ROOT/100MNV01/m.MP4", "m");
+  WriteFile(first_ + "MP_ROOT/100MNV01/m.AVI", "x");
+  WriteFile(first_ + "MP_ROOT/100ANV01/q.mp4", "q");
+  WriteFile(first_ + "MP_ROOT/OTHER/o.mp4", "o");
+  EXPECT_TRUE(psp_.listExisting(names));
+  EXPECT_EQ(names, (std::vector<std::string>{first_ + "MP_ROOT/100MNV01/m.MP4", first_ + "MP_ROOT/100ANV01/q.mp4"}));
+
+  // A drive whose mount root cannot be read fails the listing.
+  testsupport::RemoveTree(first_);
   names.clear();
   EXPECT_FALSE(psp_.listExisting(names));
   EXPECT_TRUE(names.empty());
@@ -167,9 +182,15 @@ TEST_F(PspTest, ListExistingFiltersByTheProfileAndCreatesMissingFolders) {
 
 TEST_F(PspTest, MakeTargetDirFindsTheMovieFolders) {
   ASSERT_EQ(psp_.status(), 1000);
-  std::string dir = "unchanged";
-  EXPECT_FALSE(psp_.makeTargetDir(dir, "M4V"));  // no MP_ROOT yet
+  // No MP_ROOT yet: the folders the PSP makes first.
+  std::string dir;
+  EXPECT_TRUE(psp_.makeTargetDir(dir, "M4V"));
+  EXPECT_EQ(dir, first_ + "MP_ROOT/100MNV01/");
+  EXPECT_TRUE(psp_.makeTargetDir(dir, "MAQ"));
+  EXPECT_EQ(dir, first_ + "MP_ROOT/100ANV01/");
+  EXPECT_FALSE(platform::FileExists(first_ + "MP_ROOT"));
   platform::MakeFolders(first_ + "MP_ROOT/100ANV01");
+  WriteFile(first_ + "MP_ROOT/100MNV00", "a file, not a folder");
   platform::MakeFolders(first_ + "MP_ROOT/101mnv01");
   platform::MakeFolders(first_ + "MP_ROOT/102MNV01");
   struct Case {
@@ -192,6 +213,62 @@ TEST_F(PspTest, MakeTargetDirFindsTheMovieFolders) {
   fixture_.unmount(second_);
   ASSERT_EQ(psp_.status(), 1001);
   EXPECT_FALSE(psp_.makeTargetDir(dir, "M4V"));
+}
+
+// A profile without a write path on a stick without MP_ROOT: the folder rule
+// names MP_ROOT/100MNV01/, the first file creates it, and a second file of
+// the same name is renamed around the first.
+TEST_F(PspTest, FolderRuleWithoutAWritePathOnAnEmptyStick) {
+  testsupport::TestEngineEnv env;  // policy Rename
+  auto device = std::make_unique<vesk::Psp_Device>();
+  DeviceProfile profile;
+  profile.name = "PSP";
+  profile.deviceName = "PSP";
+  profile.writeType = "COPYWITHFILECONTENT";
+  profile.extensionList = ".MP4|";
+  device->setProfile(profile);
+
+  DeviceModel model;
+  model.addSource("local", std::make_unique<vesk::Local_Device>());
+  model.addTarget("PSP", std::move(device));
+  model.setTargetVisitor(std::make_unique<testsupport::CountingVisitor>());
+  model.buildTargetIds();
+  ASSERT_EQ(model.targetDevice()->status(), 1000);
+  auto& entries = model.sourceDevice()->entries();
+  const std::string folder = first_ + "MP_ROOT/100MNV01/";
+  const std::string sources[] = {scratch_ / "one/clip.mp4", scratch_ / "two/clip.mp4"};
+  const std::string expected[] = {folder + "clip.mp4", folder + "clip(1).mp4"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    WriteFile(sources[i], testsupport::PatternBytes(1000 + i, i));
+    entries.push_back(FileEntry::fromItemText(sources[i] + "|M4V|PSP|1|"));
+    entries.back().selected = true;
+    model.applySameNamePolicy(130);
+    EXPECT_EQ(entries.back().targetName, expected[i]);
+    ASSERT_TRUE(model.run());
+    EXPECT_TRUE(entries.back().resultOk) << entries.back().resultText;
+    EXPECT_EQ(testsupport::ReadFile(expected[i]), testsupport::PatternBytes(1000 + i, i));
+    entries.clear();
+  }
+  EXPECT_EQ(testsupport::ReadFile(folder + "clip.mp4"), testsupport::PatternBytes(1000, 0));
+}
+
+// The writer creates missing folders only below the mount root of a
+// mounted drive: an unplugged stick's empty mount folder stays empty.
+TEST_F(PspTest, WriterCreatesFoldersOnlyOnTheMountedDrive) {
+  vesk::Psp_File writer(first_);
+  ASSERT_TRUE(writer.open(first_ + "MP_ROOT/100MNV01/a.mp4", vesk::kAccessWrite));
+  writer.discard();
+  EXPECT_TRUE(platform::IsFolder(first_ + "MP_ROOT/100MNV01"));
+
+  EXPECT_FALSE(writer.open(first_ + "../outside/a.mp4", vesk::kAccessWrite));
+  EXPECT_FALSE(platform::FileExists(scratch_ / "media/outside"));
+  EXPECT_FALSE(writer.open(scratch_ / "elsewhere/a.mp4", vesk::kAccessWrite));
+  EXPECT_FALSE(platform::FileExists(scratch_ / "elsewhere"));
+
+  fixture_.unmount(first_);
+  EXPECT_FALSE(writer.open(first_ + "VIDEO/a.mp4", vesk::kAccessWrite));
+  EXPECT_FALSE(platform::FileExists(first_ + "VIDEO"));
 }
 
 TEST_F(PspTest, SpaceTextsInWholeMegabytes) {

@@ -44,9 +44,19 @@ TEST_F(RefusedTaskFilesTest, TheContextRefusesThemAsTaskAndAsStateFile) {
     AppContext importer;
     EXPECT_FALSE(importer.importTaskFile(f.path)) << f.name;
     EXPECT_EQ(ReadFile(statePath()), stateText_) << f.name;
+    // As a state file: the start goes on without it (local to local) and
+    // says why; what is not a regular file stays where it is.
     AppContext builder;
     builder.setStateFilePath(f.path);
-    EXPECT_FALSE(builder.buildFromStateFile()) << f.name;
+    EXPECT_TRUE(builder.buildFromStateFile()) << f.name;
+    EXPECT_EQ(builder.stateSourceName(), "") << f.name;
+    const std::vector<std::string> notices = builder.takeNotices();
+    ASSERT_EQ(notices.size(), 1u) << f.name;
+    EXPECT_NE(notices[0].find(f.path), std::string::npos) << notices[0];
+    struct stat st;
+    if (::stat(f.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      EXPECT_EQ(::lstat(f.path.c_str(), &st), 0) << f.name;
+    }
   }
 }
 

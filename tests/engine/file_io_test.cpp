@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +151,41 @@ TEST(AtomicFileWriter, HeldFilesAreSettledOnDestruction) {
   EXPECT_EQ(ReadFile(scratch / "kept"), "k");
   EXPECT_FALSE(platform::FileExists(scratch / "dropped"));
   EXPECT_EQ(filesIn(scratch.path()), 1);
+}
+
+// Held files keep their descriptors open (their temporaries stay locked), so
+// under a small open-file limit they are due for settling long before
+// kSettleFiles, and a long run of small files never runs out of descriptors.
+TEST(AtomicFileWriter, HeldFilesAreDueBeforeTheyUseUpTheDescriptors) {
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &small), 0);
+  struct Restore {
+    struct rlimit limit;
+    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+  } restore{saved};
+
+  EXPECT_EQ(vesk::AtomicFileWriter::heldFileLimit(), 32u);
+  testsupport::ScratchDir scratch;
+  vesk::AtomicFileWriter writer;
+  std::vector<bool> outcomes;
+  size_t mostHeld = 0;
+  constexpr int kFiles = 300;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string target = scratch / ("f" + std::to_string(i));
+    ASSERT_TRUE(writer.open(target)) << i << " error " << writer.lastError();
+    ASSERT_TRUE(writer.write(target.data(), target.size()));
+    ASSERT_TRUE(writer.hold());
+    mostHeld = std::max(mostHeld, writer.heldCount());
+    if (writer.settleDue()) writer.settle(outcomes);
+  }
+  writer.settle(outcomes);
+  EXPECT_LE(mostHeld, 32u);
+  EXPECT_EQ(outcomes, std::vector<bool>(kFiles, true));
+  EXPECT_EQ(filesIn(scratch.path()), kFiles);
+  EXPECT_EQ(ReadFile(scratch / "f299"), scratch / "f299");
 }
 
 TEST(AtomicFileWriter, CopiesFromFilesAndFromPipes) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/termination_signals.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/device_pages.h"
@@ -399,6 +401,20 @@ TEST_F(MainDialogTest, AfterEverythingWasSentTheNextStartShowsTheSameTargets) {
   EXPECT_TRUE(workbench::Model()->sourceDevice()->entries().empty());
 }
 
+TEST_F(MainDialogTest, TransferSweepsOrphanedTemporariesFromTheQueuedFolders) {
+  const std::string a = Video("a.mp4");
+  Start({a}, {Video("z.wmv")});
+  WriteFile(pspRoot_ + "VIDEO/.old.mp4.part-Or9han", std::string(5000, 'o'));  // left by a killed run
+  WriteFile(pspRoot_ + "VIDEO/.old.mp4.part-12345", "near miss");
+  WriteFile(zuneFolder_ + "/.z.wmv.part-Or9han", "nothing queued for this target");
+  QueueAll();  // the PSP tab only
+  Transfer();
+  EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/.old.mp4.part-Or9han"));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/.old.mp4.part-12345"));
+  EXPECT_TRUE(std::filesystem::exists(zuneFolder_ + "/.z.wmv.part-Or9han"));
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+}
+
 TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {
   const std::string a = Video("a.mp4");
   const std::string b = Video("b.mp4");
@@ -427,6 +443,60 @@ TEST_F(MainDialogTest, CloseDuringARunCancelsAndClosesAfterwards) {
   EXPECT_FALSE(dialog_->IsRunning());
   EXPECT_EQ(workbench::Model(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+}
+
+// The end of the session during a run: the run is cancelled at its next
+// chunk, no summary waits for an answer, the state file keeps the files and
+// the window closes.
+TEST_F(MainDialogTest, TerminationSignalDuringARunClosesWithoutAsking) {
+  const std::string a = Video("a.mp4", 3 * 262144 + 5);
+  const std::string b = Video("b.mp4");
+  Start({a, b}, {});
+  QueueAll();
+  shell::TerminationSignals termination([] {
+    if (CkovMoveItDlg* dialog = CkovMoveItDlg::Instance()) dialog->RequestClose();
+  });
+  ASSERT_TRUE(termination.installed());
+  QKovMainWidget* frame = dialog_->Frame();
+  // The signal reaches the window's loop before the next chunk.
+  DuringRun([] {
+    ::raise(SIGHUP);
+    for (int i = 0; i < 1000 && !workbench::Model()->cancelRequested(); ++i) QTest::qWait(10);
+  }, a);
+  QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 20000);
+  EXPECT_EQ(workbench::Model(), nullptr);
+  EXPECT_TRUE(done_.empty());  // the summary was not shown
+  EXPECT_TRUE(std::filesystem::is_empty(pspRoot_ + "VIDEO"));
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
+}
+
+// Asked to close while it is still being built, the window closes once its
+// event loop runs, never half-built.
+TEST_F(MainDialogTest, CloseRequestedBeforeInitialiseClosesOnceTheLoopRuns) {
+  const std::string a = Video("a.mp4");
+  WriteFile(profiles_ + "psp.ferrona",
+            "<profile device_name=\"PSP\" firmware=\"6.60\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
+            "<extension list=\".MP4|\"/>\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\n</profile>\n");
+  WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" "
+                                   "version=\"001\">\n<common>\n<item path_type=\"1|" + a +
+                                       "|M4V|psp|_orvex_\"/>\n</common>\n</format>\n");
+  AppContext& context = AppContext::instance();
+  std::filesystem::create_directories(scratch_ / "config/Ferrona");
+  context.setStateFilePath(stateFile_);
+  context.setProfileFolder(profiles_);
+  ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml"));
+  ASSERT_TRUE(context.buildFromStateFile());
+  dialog_ = new CkovMoveItDlg();
+  dialog_->RequestClose();
+  dialog_->Initialise();
+  QKovMainWidget* frame = dialog_->Frame();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_NE(workbench::Model(), nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 10000);
+  EXPECT_EQ(workbench::Model(), nullptr);
+  EXPECT_NE(testsupport::ReadFile(stateFile_).find(a + "|M4V|psp|"), std::string::npos);
 }
 
 TEST_F(MainDialogTest, CancelBeforeTheRunBeginsStartsNothing) {

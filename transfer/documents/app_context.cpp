@@ -197,7 +197,8 @@ bool AppContext::loadTaskItems(const std::string& path, profileex::commandLine& 
   importError_.clear();
   if (!task.load(path)) {
     platform::Trace("task file does not load: " + path);
-    importError_ = "task file " + path + " does not load (missing or not a task document)";
+    importError_ = "task file " + path + " does not load: " +
+                   (task.lastError().empty() ? std::string("not a task document") : task.lastError());
     return false;
   }
   // An entry is the pair (source path, target): the same pair twice would
@@ -279,8 +280,8 @@ bool AppContext::importTaskFile(const std::string& path) {
   errno = 0;
   if (!state.save(statePath)) {
     const int error = errno;
-    importError_ = "the task " + path + " was read, but the state file " + statePath +
-                   " could not be written: " + SystemErrorText(error);
+    importError_ = "the task " + path + " was read, but the state file " + statePath + " could not be written: " +
+                   (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
     return false;
   }
   return true;
@@ -364,11 +365,14 @@ bool AppContext::buildFromStateFile() {
       notices_.push_back(kept.empty()
                              ? "The saved transfer list " + path + " is damaged and could not be moved aside: " +
                                    SystemErrorText(errno) + ". The window starts with no files."
-                             : "The saved transfer list " + path + " is damaged; it was kept as " + kept +
-                                   ". The window starts with no files.");
+                             : "The saved transfer list " + path + " cannot be used" +
+                                   (state.lastError().empty() ? std::string() : " (it " + state.lastError() + ")") +
+                                   "; it was kept as " + kept + ". The window starts with no files.");
     } else {
       notices_.push_back("The saved transfer list " + path + " cannot be used: " +
-                         (regular ? SystemErrorText(openError) : std::string("it is not a regular file")) +
+                         (!state.lastError().empty() ? state.lastError()
+                          : regular                  ? SystemErrorText(openError)
+                                                     : std::string("it is not a regular file")) +
                          ". The window starts with no files.");
     }
     return buildLocalToLocal();
@@ -452,7 +456,9 @@ bool AppContext::saveStateFile() {
   errno = 0;
   const bool saved = state.save(stateFilePath());
   if (!saved) {
-    saveError_ = "the state file " + stateFilePath() + " could not be written: " + SystemErrorText(errno);
+    const int error = errno;
+    saveError_ = "the state file " + stateFilePath() + " could not be written: " +
+                 (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
     platform::Trace(saveError_);
   }
   return saved;

@@ -1,6 +1,8 @@
 #include "transfer/engine/atomic_file_writer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,20 @@ std::string tempName(const std::string& name) {
   return "." + kept + tail;
 }
 
+// Takes the writer's lock on a freshly created temporary. False when the
+// file must be given up: a sweep holds it or has already removed it (it
+// found the file before the lock was taken and judged it an orphan). A file
+// system without locks leaves the file unlocked; sweeps leave such files
+// alone too.
+bool lockNewTemporary(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+  struct stat info;
+  return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+}
+
 bool syncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -48,6 +64,13 @@ bool syncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+size_t AtomicFileWriter::heldFileLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kSettleFiles;
+  const rlim_t half = limit.rlim_cur / 2;
+  return half >= kSettleFiles ? kSettleFiles : std::max<size_t>(1, static_cast<size_t>(half));
+}
 
 AtomicFileWriter::~AtomicFileWriter() {
   discard();
@@ -83,6 +106,10 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
     std::string temp = folder + tempName(name);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      if (!lockNewTemporary(fd)) {
+        ::close(fd);  // the sweep that holds it removes it
+        continue;
+      }
       if (replaces) ::fchmod(fd, mode);
       fd_ = fd;
       written_ = 0;
@@ -156,18 +183,6 @@ void AtomicFileWriter::startWriteback() {
   writebackStart_ = written_;
 }
 
-bool AtomicFileWriter::closeTemp() {
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    int error = platform::LastWin32Error();
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
-    return fail(error);
-  }
-  return true;
-}
-
 bool AtomicFileWriter::commit() {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
   if (::fsync(fd_) != 0) {
@@ -175,13 +190,15 @@ bool AtomicFileWriter::commit() {
     discard();
     return fail(error);
   }
-  if (!closeTemp()) return false;
+  // Renamed while still open, so that the lock covers the temporary until
+  // it has its final name.
   if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
     int error = platform::LastWin32Error();
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
+    discard();
     return fail(error);
   }
+  ::close(fd_);  // flushed above: nothing left to report
+  fd_ = -1;
   tempPath_.clear();
   // The file is in place; a folder that cannot be flushed is reported.
   if (!syncFolder(platform::DirectoryPart(targetPath_))) return fail(platform::LastWin32Error());
@@ -191,18 +208,17 @@ bool AtomicFileWriter::commit() {
 bool AtomicFileWriter::hold() {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
   ::sync_file_range(fd_, static_cast<off_t>(writebackStart_), 0, SYNC_FILE_RANGE_WRITE);
-  const uint64_t bytes = written_;
-  if (!closeTemp()) return false;
   if (held_.empty()) heldSince_ = std::chrono::steady_clock::now();
-  held_.push_back({tempPath_, targetPath_});
-  heldBytes_ += bytes;
+  held_.push_back({tempPath_, targetPath_, fd_});
+  heldBytes_ += written_;
+  fd_ = -1;
   tempPath_.clear();
   return true;
 }
 
 bool AtomicFileWriter::settleDue() const {
   if (held_.empty()) return false;
-  return heldBytes_ >= kSettleBytes || held_.size() >= kSettleFiles ||
+  return heldBytes_ >= kSettleBytes || held_.size() >= heldFileLimit() ||
          std::chrono::steady_clock::now() - heldSince_ >= kSettleAge;
 }
 
@@ -214,16 +230,7 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
 
   // One file: flush just that file. Several: one flush of their file system
   // covers all of them.
-  bool flushed = false;
-  if (held.size() == 1) {
-    int fd = ::open(held.front().tempPath.c_str(), O_RDONLY | O_CLOEXEC);
-    flushed = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-  } else {
-    int fd = ::open(platform::DirectoryPart(held.front().tempPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    flushed = fd >= 0 && ::syncfs(fd) == 0;
-    if (fd >= 0) ::close(fd);
-  }
+  const bool flushed = held.size() == 1 ? ::fsync(held.front().fd) == 0 : ::syncfs(held.front().fd) == 0;
   if (!flushed) lastError_ = platform::LastWin32Error();
 
   std::vector<std::string> folders;
@@ -237,6 +244,7 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
       std::string folder = platform::DirectoryPart(file.targetPath);
       if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
     }
+    ::close(file.fd);  // placed or removed: the lock has done its work
     outcomes.push_back(placed);
   }
   // The renames are durable once their folders are flushed; a folder that
@@ -253,13 +261,14 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
 }
 
 void AtomicFileWriter::discard() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+  // Removed before it is closed: a sweep never finds it unlocked.
   if (!tempPath_.empty()) {
     ::unlink(tempPath_.c_str());
     tempPath_.clear();
+  }
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
   }
 }
 

@@ -8,6 +8,12 @@
 // file may also be held back: held files are flushed together (one file
 // system flush), renamed in the order they were completed, and their folders
 // flushed once, when settle() is called.
+//
+// A temporary stays open and under an exclusive advisory lock (flock) until
+// it is renamed or removed, held files included, so that a sweep for
+// temporaries left by a killed run (orphan_temporaries.h) can tell a live
+// file from an orphan. Held files therefore use descriptors; they are due
+// for settling before they take more than half of the descriptor limit.
 #pragma once
 
 #include <chrono>
@@ -24,6 +30,11 @@ class AtomicFileWriter {
   static constexpr uint64_t kSettleBytes = 256ull << 20;
   static constexpr size_t kSettleFiles = 4096;
   static constexpr std::chrono::milliseconds kSettleAge{3000};
+
+  // The number of held files that makes a settle due: kSettleFiles, or half
+  // the process's open-file limit (RLIMIT_NOFILE) when that is smaller,
+  // since every held file keeps its descriptor open.
+  static size_t heldFileLimit();
 
   AtomicFileWriter() = default;
   // Discards the open file; held files are settled (they were completed).
@@ -47,8 +58,8 @@ class AtomicFileWriter {
   // Flushes the file, renames it over the target name and flushes the
   // folder. On failure the temporary is removed and false returned.
   bool commit();
-  // Completes the open file but holds it back until settle(). False (and the
-  // temporary removed) when the file cannot be completed.
+  // Completes the open file but holds it back until settle(); the
+  // temporary stays open and locked. False when no file is open.
   bool hold();
   // Makes every held file visible: one flush of their data, then the renames
   // in hold order, then one flush per folder. outcomes gets one entry per
@@ -58,7 +69,7 @@ class AtomicFileWriter {
   void discard();
 
   size_t heldCount() const { return held_.size(); }
-  // True when held files have reached kSettleBytes, kSettleFiles or kSettleAge.
+  // True when held files have reached kSettleBytes, heldFileLimit() or kSettleAge.
   bool settleDue() const;
 
   bool isOpen() const { return fd_ >= 0; }
@@ -73,12 +84,10 @@ class AtomicFileWriter {
   struct Held {
     std::string tempPath;
     std::string targetPath;
+    int fd;  // open and locked until the file is placed or removed
   };
 
   bool fail(int error);
-  // Ends the open file: closes it, keeps the temporary. False on failure
-  // (temporary removed).
-  bool closeTemp();
   // Starts the write-back of what was written since the last start.
   void startWriteback();
 

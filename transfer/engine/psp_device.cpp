@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 
 #include "platform/files.h"
 #include "platform/trace.h"
@@ -37,7 +38,7 @@ int Psp_Device::status() {
 
 bool Psp_Device::open() { return !currentRoot_.empty() && platform::IsMounted(currentRoot_); }
 
-std::unique_ptr<Device_File> Psp_Device::createWriter() { return std::make_unique<Psp_File>(); }
+std::unique_ptr<Device_File> Psp_Device::createWriter() { return std::make_unique<Psp_File>(currentRoot_); }
 
 std::unique_ptr<Device_File> Psp_Device::createReader() { return std::make_unique<Psp_File>(); }
 
@@ -121,19 +122,28 @@ void Psp_Device::prepareTargetDir(std::string& dir) {
 }
 
 bool Psp_Device::listExisting(std::vector<std::string>& names) {
-  std::vector<WritePathEntry> entries = parseWritePath(profile().writePath);
-  if (profile().writePath.empty()) return false;
   // Without a drive the folders would stay in their Windows form and be
   // made relative to the working folder: there is nothing to read.
   if (currentRoot_.empty()) return false;
+  // A mount root that cannot be read says nothing about what is on the stick.
+  std::vector<std::string> rootNames;
+  if (!platform::FolderEntryNames(currentRoot_, rootNames)) return false;
   std::vector<std::string> found;
-  for (const WritePathEntry& entry : entries) {
-    std::string folder = entry.path;
-    prepareTargetDir(folder);
-    if (platform::FileExists(folder)) {
-      listFolder(folder, found);
-    } else if (::mkdir(folder.c_str(), 0755) != 0) {
-      platform::Trace("cannot create the folder " + folder);
+  if (profile().writePath.empty()) {
+    // The folder rule's folders; one that is not there yet holds nothing.
+    for (const char* typeTag : {"M4V", "MAQ"}) {
+      std::string folder;
+      if (makeTargetDir(folder, typeTag) && platform::IsFolder(folder)) listFolder(folder, found);
+    }
+  } else {
+    for (const WritePathEntry& entry : parseWritePath(profile().writePath)) {
+      std::string folder = entry.path;
+      prepareTargetDir(folder);
+      if (platform::FileExists(folder)) {
+        listFolder(folder, found);
+      } else if (::mkdir(folder.c_str(), 0755) != 0) {
+        platform::Trace("cannot create the folder " + folder);
+      }
     }
   }
   const std::string& extensions = profile().extensionList;
@@ -150,21 +160,51 @@ bool Psp_Device::listExisting(std::vector<std::string>& names) {
 
 bool Psp_Device::makeTargetDir(std::string& dir, const std::string& typeTag) {
   if (currentRoot_.empty()) return false;
-  std::string base = currentRoot_ + "MP_ROOT/";
-  if (!platform::IsFolder(base)) return false;
   std::string marker;
   if (typeTag == "M4V") marker = "MNV";
   else if (typeTag == "MAQ") marker = "ANV";
   else return false;
+  const std::string base = currentRoot_ + "MP_ROOT/";
   std::vector<std::string> listed;
-  listFolder(base, listed);
+  if (platform::IsFolder(base)) listFolder(base, listed);
   for (const std::string& path : listed) {
-    if (Upper(NamePart(path)).find(marker) != std::string::npos) {
+    if (Upper(NamePart(path)).find(marker) != std::string::npos && platform::IsFolder(path)) {
       dir = path + "/";
       return true;
     }
   }
-  return false;
+  // None yet: the folder the PSP itself makes first; the writer creates it.
+  dir = base + "100" + marker + "01/";
+  return true;
+}
+
+bool Psp_File::open(const std::string& path, uint32_t access) {
+  if (access == kAccessWrite) makeMissingFolders(path);
+  return ContentCopy_File::open(path, access);
+}
+
+void Psp_File::makeMissingFolders(const std::string& path) const {
+  const std::string folder = platform::DirectoryPart(path);
+  if (root_.empty() || folder.size() <= root_.size() || folder.compare(0, root_.size(), root_) != 0) return;
+  if (platform::IsFolder(folder)) return;
+  // Only on the mounted stick: an unplugged drive leaves its empty mount
+  // folder behind, and files must not land on the computer's disk instead.
+  if (!platform::IsMounted(root_)) return;
+  std::string made = root_;
+  size_t start = root_.size();
+  while (start < folder.size()) {
+    size_t slash = folder.find('/', start);
+    if (slash == std::string::npos) slash = folder.size();
+    const std::string part = folder.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty()) continue;
+    if (part == "." || part == "..") return;  // never outside the drive
+    made += part + "/";
+    if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) {
+      platform::Trace("cannot create the folder " + made, errno);
+      return;
+    }
+  }
 }
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drives.h"
@@ -23,16 +24,20 @@ class Psp_Device : public Device {
   // True when the current drive is still mounted.
   bool open() override;
   void close() override {}
-  std::unique_ptr<Device_File> createWriter() override;  // a Psp_File
+  std::unique_ptr<Device_File> createWriter() override;  // a Psp_File on the current drive
   int accept(Visitor& visitor) override;
   bool canRename() const override { return true; }
   std::unique_ptr<Device_File> createReader() override;  // a Psp_File (writes only)
-  // The files of the write-path folders on the drive whose extension,
-  // upper-cased, occurs in the profile's extension list; missing folders are
-  // created (one level). False without a write path or without a drive.
+  // The files of the write-path folders on the drive (without a write path:
+  // of the folder rule's folders) whose extension, upper-cased, occurs in
+  // the profile's extension list. Missing write-path folders are created
+  // (one level); a rule folder that is not there yet lists nothing. False
+  // only without a drive or when its mount root cannot be read.
   bool listExisting(std::vector<std::string>& names) override;
   // Without a write path: M4V files go to the first MP_ROOT folder whose
-  // name holds "MNV", MAQ files to the first that holds "ANV".
+  // name holds "MNV", MAQ files to the first that holds "ANV"; when there is
+  // none yet, to MP_ROOT/100MNV01/ or MP_ROOT/100ANV01/ (created by the
+  // writer with the first file). False without a drive or for other types.
   bool makeTargetDir(std::string& dir, const std::string& typeTag) override;
   // Maps a write-path folder onto the current drive (see mapOntoDrive).
   void prepareTargetDir(std::string& dir) override;
@@ -73,10 +78,20 @@ class Psp_Device : public Device {
   std::string currentRoot_;
 };
 
-// The PSP's byte-copy writer: the file appears whole on the stick or not at all.
+// The PSP's byte-copy writer: the file appears whole on the stick or not at
+// all. Opened for writing, it first creates the file's missing folders below
+// the drive's mount root, while the drive is mounted.
 class Psp_File : public ContentCopy_File {
  public:
-  Psp_File() = default;
+  // root: the mount root of the drive, ending with "/" ("" creates nothing).
+  explicit Psp_File(std::string root = std::string()) : root_(std::move(root)) {}
+
+  bool open(const std::string& path, uint32_t access) override;
+
+ private:
+  void makeMissingFolders(const std::string& path) const;
+
+  std::string root_;
 };
 
 }  // namespace vesk

@@ -1,6 +1,8 @@
-// Every modal message box of the program goes through here, so that tests can
-// answer them: with a hook installed, no dialog is shown and the hook's answer
-// is returned instead.
+// Every modal message box and dialog of the program goes through here, so
+// that tests can answer them (with a hook installed, no dialog is shown and
+// the hook's answer is returned instead), and so that a program that is
+// ending (termination_signals.h) asks nobody: then nothing is shown, and the
+// dialogs still open can be rejected.
 #pragma once
 
 #include <QMessageBox>
@@ -24,6 +26,8 @@ using MessageHook = std::function<QMessageBox::StandardButton(const MessageReque
 
 // Shows a modal message box (kind About: an about-box; Information: one OK
 // button, no icon; Question: the given buttons) and returns the button pressed.
+// While the program is ending: nothing is shown, and the answer is
+// QMessageBox::NoButton (never a consent).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
@@ -42,8 +46,12 @@ using ModalHook = std::function<int(QDialog*)>;
 
 // Runs dialog modally and returns its result; with a hook installed the hook
 // gets the dialog instead (tests read and close it there) and its answer is
-// returned.
+// returned. While the program is ending: not shown, QDialog::Rejected.
 int ExecModal(QDialog* dialog);
 void SetModalHook(ModalHook hook);
+
+// Rejects every message box and dialog that ShowMessage or ExecModal is
+// showing, the innermost first.
+void RejectOpenDialogs();
 
 }  // namespace shell

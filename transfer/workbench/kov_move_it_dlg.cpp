@@ -11,11 +11,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <list>
 
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/orphan_temporaries.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
@@ -317,6 +319,7 @@ void CkovMoveItDlg::Initialise() {
 
   SwitchCurrentTarget();
   m_initialised = true;
+  if (closeRequested_) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
 }
 
 // ---- pages and the current target -------------------------------------
@@ -712,13 +715,15 @@ void CkovMoveItDlg::RunAllTargets() {
     QBasicWidget* page = CurrentPage();
     if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) continue;
     const std::string target = CurrentTargetName();
+    std::list<FileEntry> run;
+    model->sourceDevice()->runList(run, target);
+    // Temporaries left by a killed run hold space the free-space check counts.
+    vesk::removeOrphanTemporaries(vesk::targetFolders(run));
     if (page->SendMessage(msg::kDoesNotFit, 0, nullptr) != 0) {
       const QString device = Local(model->targetDevice()->deviceName());
       ShowRunMessage(shell::FormatPrintf(Text(127), {device, device}));
       continue;
     }
-    std::list<FileEntry> run;
-    model->sourceDevice()->runList(run, target);
     if (run.empty()) {
       ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
       continue;
@@ -782,6 +787,14 @@ void CkovMoveItDlg::on_m_pButClose_clicked() {
   ReleaseModel();
   QDialog::done(0);
   m_frame->CloseFrame();
+}
+
+void CkovMoveItDlg::RequestClose() {
+  if (m_initialised) {
+    on_m_pButClose_clicked();
+    return;
+  }
+  closeRequested_ = true;  // Initialise() closes once the window's loop runs
 }
 
 // Escape on the dialog is Close (a run is cancelled first).

@@ -75,6 +75,11 @@ class CkovMoveItDlg : public QBasicDialog {
   int value();
   int step();
 
+  // Close from outside the window (the session ending): at once, or, while
+  // the window is still being built, as soon as its event loop runs after
+  // Initialise().
+  void RequestClose();
+
   bool IsRunning() const { return running_ || runPending_; }
   bool IsInsideRun() const { return running_; }
   const std::map<std::string, int>& Results() const { return m_results; }
@@ -160,6 +165,7 @@ class CkovMoveItDlg : public QBasicDialog {
   bool runPending_ = false;  // Transfer pressed, the run not begun yet
   bool stopRequested_ = false;
   bool closePending_ = false;
+  bool closeRequested_ = false;  // RequestClose() before Initialise()
   bool released_ = false;
   QElapsedTimer lastEventPump_;
   QStringList pendingTasks_;  // handed over during a run

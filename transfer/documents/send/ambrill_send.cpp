@@ -32,6 +32,8 @@
 #include "transfer/engine/device_file.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/orphan_temporaries.h"
+#include "transfer/engine/size_text.h"
 #include "transfer/engine/psp_device.h"
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
@@ -335,6 +337,11 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
     return allArrived;
   }
   if (queued.empty()) return allArrived;
+  // Orphaned temporaries of earlier runs go before the free-space check.
+  const vesk::OrphanSweep swept = vesk::removeOrphanTemporaries(vesk::targetFolders(queuedCopies));
+  if (swept.count > 0)
+    std::printf("  removed %zu unfinished file(s) of earlier runs (%s)\n", size_t(swept.count),
+                vesk::fileSizeText(swept.bytes).c_str());
   std::string where;
   if (!EnoughRoom(queuedCopies, where)) {
     PrintIndented(Printf(Text(127), target->deviceName().empty() ? where : target->deviceName()), "  ");
