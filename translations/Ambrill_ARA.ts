@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>لم تتم الإضافة: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>لم يُرسل (أُلغي)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>لم يُرسل</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>Not added: %1</source>
         <translation>Não adicionado: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Não enviado (cancelado)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Não enviado</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

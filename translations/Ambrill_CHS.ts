@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>未添加：%1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>未发送（已取消）</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

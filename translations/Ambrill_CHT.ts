@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>未新增：%1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>未傳送（已取消）</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未傳送</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Not added: %1</source>
         <translation>Nepřidáno: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Neodesláno (zrušeno)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Neodesláno</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>Δεν προστέθηκε: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Δεν στάλθηκε (ακυρώθηκε)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Δεν στάλθηκε</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

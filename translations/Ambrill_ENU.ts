@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>Not added: %1</source>
         <translation>Not added: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Not sent (cancelled)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Not added: %1</source>
         <translation>Ei lisätty: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Ei lähetetty (peruttu)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Ei lähetetty</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Not added: %1</source>
         <translation>Non ajouté : %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Non envoyé (annulé)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Non envoyé</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Not added: %1</source>
         <translation>Nicht hinzugefügt: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Nicht gesendet (abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nicht gesendet</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -321,6 +321,14 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Not added: %1</source>
         <translation>Nije dodano: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Nije poslano (otkazano)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nije poslano</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

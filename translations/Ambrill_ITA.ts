@@ -321,6 +321,14 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>Not added: %1</source>
         <translation>Non aggiunto: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Non inviato (annullato)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Non inviato</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

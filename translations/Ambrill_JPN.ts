@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>追加されませんでした: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>送信されていません (キャンセル)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>送信されていません</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

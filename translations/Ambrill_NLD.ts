@@ -321,6 +321,14 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Not added: %1</source>
         <translation>Niet toegevoegd: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Niet verzonden (geannuleerd)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Niet verzonden</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

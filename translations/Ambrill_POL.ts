@@ -321,6 +321,14 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Not added: %1</source>
         <translation>Nie dodano: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Nie wysłano (anulowano)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nie wysłano</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

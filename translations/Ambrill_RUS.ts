@@ -321,6 +321,14 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Not added: %1</source>
         <translation>Не добавлено: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Не отправлено (отменено)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Не отправлено</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

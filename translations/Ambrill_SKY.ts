@@ -321,6 +321,14 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Not added: %1</source>
         <translation>Nepridané: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Neodoslané (zrušené)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Neodoslané</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

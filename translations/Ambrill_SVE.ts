@@ -321,6 +321,14 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>Not added: %1</source>
         <translation>Inte tillagt: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Inte skickad (avbruten)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Inte skickad</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

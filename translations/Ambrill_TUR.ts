@@ -321,6 +321,14 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Not added: %1</source>
         <translation>Eklenmedi: %1</translation>
     </message>
+    <message>
+        <source>Not sent (cancelled)</source>
+        <translation>Gönderilmedi (iptal edildi)</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Gönderilmedi</translation>
+    </message>
 </context>
 <context>
     <name>DoneDlgClass</name>

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -45,7 +46,8 @@ using testsupport::WriteFile;
 
 struct ShownDone {
   QStringList tabs;
-  QStringList titles;  // summary of each tab
+  QStringList titles;   // summary of each tab
+  QStringList reasons;  // the failure list's reasons, tab after tab
 };
 
 class MainDialogTest : public ::testing::Test {
@@ -76,6 +78,9 @@ class MainDialogTest : public ::testing::Test {
         tabs->setCurrentIndex(i);
         shown.tabs << tabs->tabText(i);
         shown.titles << dialog->findChild<QLabel*>("m_pLabelTitle")->text();
+        if (auto* fails = dialog->findChild<QTableWidget*>("m_pListFail"))
+          for (int row = 0; row < fails->rowCount(); ++row)
+            shown.reasons << (fails->item(row, 1) ? fails->item(row, 1)->text() : QString());
       }
       done_.push_back(shown);
       return 0;
@@ -413,6 +418,32 @@ TEST_F(MainDialogTest, TransferSweepsOrphanedTemporariesFromTheQueuedFolders) {
   EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/.old.mp4.part-12345"));
   EXPECT_TRUE(std::filesystem::exists(zuneFolder_ + "/.z.wmv.part-Or9han"));
   EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+}
+
+// After Cancel the files the run never reached are listed as not sent
+// (cancelled), not as failures without a reason.
+TEST_F(MainDialogTest, CancelListsTheFilesNotReachedAsNotSent) {
+  const std::string a = Video("a.mp4", 3 * 262144 + 5);
+  const std::string b = Video("b.mp4");
+  Start({a, b}, {});
+  QueueAll();
+  DuringRun([&] { QTest::mouseClick(Button("m_pButtonStop"), Qt::LeftButton); }, a);
+  Transfer();
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].reasons, (QStringList{"Transfer was cancelled.", "Not sent (cancelled)"}));
+}
+
+// Close during a run cancels it and closes once it has stopped, without
+// waiting on the summary; what did not arrive stays queued.
+TEST_F(MainDialogTest, CloseDuringARunClosesWithoutTheSummary) {
+  const std::string a = Video("a.mp4", 3 * 262144 + 5);
+  Start({a}, {});
+  QueueAll();
+  DuringRun([&] { dialog_->on_m_pButClose_clicked(); }, a);
+  QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(workbench::Model() == nullptr, 20000);
+  EXPECT_TRUE(done_.empty());
+  EXPECT_NE(testsupport::ReadFile(stateFile_).find(a + "|M4V|psp|1|"), std::string::npos);
 }
 
 TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {

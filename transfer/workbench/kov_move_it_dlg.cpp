@@ -60,15 +60,23 @@ FileEntry* EntryByTargetName(DeviceModel* model, const std::string& name, const 
 }
 
 // The completion dialog reads the run's files from the model.
+// A file the run never reached has no result text of its own: it was not
+// sent, because the transfer was cancelled or stopped before it.
 class ModelFiles : public DoneFileSource {
  public:
+  explicit ModelFiles(bool cancelled) : cancelled_(cancelled) {}
   std::vector<DoneFile> RunFiles(const std::string& target) override {
     std::vector<DoneFile> files;
     DeviceModel* model = workbench::Model();
     if (model == nullptr || model->sourceDevice() == nullptr) return files;
     std::list<FileEntry> run;
     model->sourceDevice()->runList(run, target);
-    for (const FileEntry& entry : run) files.push_back({entry.sourcePath, entry.resultOk, entry.resultText});
+    const QString notSentText = cancelled_ ? QCoreApplication::translate("CkovMoveItDlg", "Not sent (cancelled)")
+                                           : QCoreApplication::translate("CkovMoveItDlg", "Not sent");
+    const std::string notSent = notSentText.toLocal8Bit().toStdString();
+    for (const FileEntry& entry : run)
+      files.push_back({entry.sourcePath, entry.resultOk,
+                       !entry.resultOk && entry.resultText.empty() ? notSent : entry.resultText});
     return files;
   }
   int EntryCount(const std::string& target) override {
@@ -78,6 +86,9 @@ class ModelFiles : public DoneFileSource {
     model->sourceDevice()->entriesForTarget(entries, target);
     return static_cast<int>(entries.size());
   }
+
+ private:
+  bool cancelled_;
 };
 
 void SetupFileList(QBasic_ListCtrl* list) {
@@ -728,6 +739,12 @@ void CkovMoveItDlg::RunAllTargets() {
       ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
       continue;
     }
+    // Results of an earlier run in this session are not this run's.
+    for (FileEntry& entry : model->sourceDevice()->entries()) {
+      if (entry.targetKey != target || entry.excluded()) continue;
+      entry.resultOk = false;
+      entry.resultText.clear();
+    }
     model->run();
   }
 }
@@ -736,8 +753,10 @@ void CkovMoveItDlg::Finish() {
   SendToAllPages(msg::kEnablePage, 1);
   SetRunControlsEnabled(true);
   m_pStatus->setText(Text(131));
-  if (!m_results.empty() && workbench::Model() != nullptr) {
-    ModelFiles files;
+  // Close during a run closes once the run has stopped, without the
+  // summary: what did not arrive stays queued in the state file.
+  if (!m_results.empty() && workbench::Model() != nullptr && !closePending_) {
+    ModelFiles files(stopRequested_);
     CDoneDlg done(&m_results, &files, this);
     shell::ExecModal(&done);
   }
