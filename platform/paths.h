@@ -26,6 +26,9 @@ std::string UserDataFolder();
 // $TMPDIR when set and not empty, else /tmp; ending with "/".
 std::string TempFolder();
 
+// The process's current folder, ending with "/"; "/" when it cannot be read.
+std::string CurrentFolder();
+
 // The process command line in its Windows form: the program path in double
 // quotes, one blank, then the arguments joined by blanks.
 std::string RawCommandLine(int argc, const char* const* argv);

@@ -89,4 +89,14 @@ bool MakeFolders(const std::string& folder, bool privateFolders) {
   return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string CurrentFolder() {
+  std::vector<char> buffer(PATH_MAX);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return WithTrailingSeparator(buffer.data());
+    if (errno != ERANGE) break;
+    buffer.resize(buffer.size() * 2);
+  }
+  return "/";
+}
+
 }  // namespace platform

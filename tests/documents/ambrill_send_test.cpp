@@ -182,7 +182,6 @@ TEST_F(AmbrillSendTest, BadInputExitsWithTwoAndOneLine) {
       {"dry run of a malformed task", "--dry-run '" + dir_.path() + "bad.xml'"},
       {"task without loadable target", "'" + dir_.path() + "notarget.xml'"},
       {"unknown option", "--fast"},
-      {"two tasks", "a.xml b.xml"},
   };
   for (const Case& c : cases) {
     testsupport::RemoveTree(dir_ / "config");
@@ -361,6 +360,62 @@ TEST_F(AmbrillSendTest, ATaskAddsToWhatIsStillQueued) {
   EXPECT_EQ(r.code, 1) << r.out << r.err;  // c.avi fails again
   EXPECT_EQ(ReadFile(dir_ / "dev/Movies/b.mp4"), ReadFile(dir_ / "src/b.mp4"));
   EXPECT_EQ(stateItems(), (std::vector<std::string>{dir_.path() + "src/c.avi|M4V|" + profile_ + "|1|"}));
+}
+
+// Files from the command line: each file to each device named with --to,
+// imported as a task would be; without --to, files are never sent to a
+// guessed device.
+TEST_F(AmbrillSendTest, FilesGoToTheDevicesNamedWithTo) {
+  const std::string second = profile_ + "-2";
+  const std::string secondPath = std::string(FERRONA_APP_DIR) + "/Ambrill/" + second + ".ferrona";
+  WriteFile(secondPath, "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+                        "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() +
+                            "dev2/|MP4:" + dir_.path() + "dev2/|\"/>\r\n</profile>\r\n");
+  WriteFile(dir_ / "dev2/.keep", "");
+  struct RemoveProfile {
+    std::string path;
+    ~RemoveProfile() { std::remove(path.c_str()); }
+  } removeProfile{secondPath};
+  const std::string a = "'" + dir_.path() + "src/a.m4v'";
+  const std::string c = "'" + dir_.path() + "src/c.avi'";
+
+  // A plan only: nothing sent, no state.
+  Result r = run("--dry-run --to " + profile_ + " " + a);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("send  " + dir_.path() + "src/a.m4v -> " + dir_.path() + "dev/Video/a.m4v"), std::string::npos)
+      << r.out;
+  EXPECT_FALSE(platform::FileExists(statePath()));
+
+  // One file to two devices, and a file whose type the profile does not list.
+  r = run("--to " + profile_ + " --to=" + second + " " + a + " " + c);
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "dev/Video/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_EQ(ReadFile(dir_ / "dev2/a.m4v"), ReadFile(dir_ / "src/a.m4v"));
+  EXPECT_NE(r.out.find("File type (.AVI) is not supported"), std::string::npos) << r.out;
+  std::vector<std::string> items = stateItems();
+  std::sort(items.begin(), items.end());
+  std::vector<std::string> expected = {dir_.path() + "src/c.avi|AVI|" + profile_ + "|1|",
+                                      dir_.path() + "src/c.avi|AVI|" + second + "|1|"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(items, expected);
+
+  struct Case {
+    const char* label;
+    std::string args;
+  };
+  const Case bad[] = {
+      {"files without --to", a + " " + c},
+      {"two tasks", "a.xml b.xml"},
+      {"--to without files", "--to " + profile_},
+      {"--to an unknown profile", "--to no-such-profile " + a},
+      {"a video as the task", c},
+  };
+  for (const Case& b : bad) {
+    r = run(b.args);
+    EXPECT_EQ(r.code, 2) << b.label << r.out << r.err;
+    EXPECT_NE(r.err, "") << b.label;
+  }
+  EXPECT_NE(run(c).err.find("--to PROFILE"), std::string::npos);
 }
 
 }  // namespace

@@ -193,16 +193,19 @@ bool SameWord(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool AppContext::loadTaskItems(const std::string& path, profileex::commandLine& task, std::vector<std::string>& items) {
+bool AppContext::loadTask(const std::string& path, profileex::commandLine& task) {
   importError_.clear();
-  if (!task.load(path)) {
-    platform::Trace("task file does not load: " + path);
-    importError_ = "task file " + path + " does not load: " +
-                   (task.lastError().empty() ? std::string("not a task document") : task.lastError());
-    return false;
-  }
+  if (task.load(path)) return true;
+  platform::Trace("task file does not load: " + path);
+  importError_ = "task file " + path + " does not load: " +
+                 (task.lastError().empty() ? std::string("not a task document") : task.lastError());
+  return false;
+}
+
+std::vector<std::string> AppContext::carriedItems(const profileex::commandLine& task) {
   // An entry is the pair (source path, target): the same pair twice would
   // send the file twice.
+  std::vector<std::string> items;
   std::unordered_set<std::string> seen;
   for (TaskItem& item : TaskItems(task)) {
     if (!item.carried) {
@@ -212,13 +215,23 @@ bool AppContext::loadTaskItems(const std::string& path, profileex::commandLine& 
     }
     if (seen.insert(PairKey(item.text)).second) items.push_back(std::move(item.text));
   }
-  return true;
+  return items;
 }
 
 bool AppContext::importTaskFile(const std::string& path) {
   profileex::commandLine task;
-  std::vector<std::string> items;
-  if (!loadTaskItems(path, task, items)) return false;
+  return loadTask(path, task) && importTask(task, path);
+}
+
+bool AppContext::importTask(const profileex::commandLine& task, const std::string& name) {
+  importError_.clear();
+  imported_.clear();
+  const std::vector<std::string> items = carriedItems(task);
+  for (const std::string& item : items) {
+    FileEntry entry = FileEntry::fromItemText(item);
+    imported_.emplace_back(entry.sourcePath, entry.targetKey);
+  }
+  const std::string& path = name;
   const std::string statePath = stateFilePath();
 
   // The files still queued stay queued: the task's files are added to them
@@ -289,8 +302,16 @@ bool AppContext::importTaskFile(const std::string& path) {
 
 int AppContext::addTaskToSession(const std::string& path, std::vector<std::string>& newTargets) {
   profileex::commandLine task;
-  std::vector<std::string> items;
-  if (!loadTaskItems(path, task, items)) return -1;
+  if (!loadTask(path, task)) return -1;
+  return addTaskToSession(task, path, newTargets);
+}
+
+int AppContext::addTaskToSession(const profileex::commandLine& task, const std::string& name,
+                                 std::vector<std::string>& newTargets) {
+  importError_.clear();
+  imported_.clear();
+  const std::string& path = name;
+  const std::vector<std::string> items = carriedItems(task);
   vesk::Device* source = model_ ? model_->sourceDevice() : nullptr;
   // A session that started without a state file is the local source; it
   // takes a task of the local source and records it from now on.
@@ -324,12 +345,34 @@ int AppContext::addTaskToSession(const std::string& path, std::vector<std::strin
   int added = 0;
   for (const std::string& item : items) {
     FileEntry entry = FileEntry::fromItemText(item + "1|");
+    imported_.emplace_back(entry.sourcePath, entry.targetKey);
     if (!present.insert(entry.sourcePath + '\n' + entry.targetKey).second) continue;
     source->entries().push_back(std::move(entry));
     ++added;
   }
   saveStateFile();
   return added;
+}
+
+bool AppContext::taskForFiles(const std::vector<std::string>& files, const std::vector<std::string>& targets,
+                              profileex::commandLine& task) {
+  profileex::commandLine built;
+  std::string targetText;
+  for (const std::string& target : targets) targetText += target + "|";
+  built.setTargetDevices(targetText);
+  const std::string folder = platform::CurrentFolder();
+  for (const std::string& file : files) {
+    const std::string path = !file.empty() && file[0] == '/' ? file : folder + file;
+    // The type tag is the extension, upper case, as the converter writes it.
+    const std::string name = platform::FileNamePart(path);
+    const size_t dot = name.rfind('.');
+    std::string tag = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& target : targets) built.addItem(path, tag, target);
+  }
+  // Through the document's text, so that the files are read exactly as the
+  // items of a task file are.
+  return task.loadText(built.saveText());
 }
 
 bool AppContext::buildLocalToLocal() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "transfer/documents/task_document.h"
@@ -69,6 +70,16 @@ class AppContext : public vesk::EngineEnv {
   // separator) is left out and named in a notice; the same file for the
   // same target is taken once.
   bool importTaskFile(const std::string& path);
+  // The same for a task document already in memory; name stands for it in
+  // messages.
+  bool importTask(const profileex::commandLine& task, const std::string& name);
+  // A task document for files sent to targets (profile names): each file
+  // goes to each target, its type tag the upper-cased extension, relative
+  // paths taken from the current folder. False when it cannot be built.
+  static bool taskForFiles(const std::vector<std::string>& files, const std::vector<std::string>& targets,
+                           profileex::commandLine& task);
+  // The (source path, target) pairs of the last import or addition.
+  const std::vector<std::pair<std::string, std::string>>& lastImported() const { return imported_; }
   // Adds a task's files to the running session (a task handed over by a
   // later start): its targets join the model (newTargets lists those that
   // were not there), its files become entries not yet queued (a file
@@ -77,6 +88,8 @@ class AppContext : public vesk::EngineEnv {
   // importError() when the task does not load or its source device is not
   // the session's.
   int addTaskToSession(const std::string& path, std::vector<std::string>& newTargets);
+  int addTaskToSession(const profileex::commandLine& task, const std::string& name,
+                       std::vector<std::string>& newTargets);
   // The file whose lock makes one process at a time work on the queue.
   std::string queueLockPath() { return stateFilePath() + ".lock"; }
   const std::string& importError() const { return importError_; }
@@ -113,9 +126,11 @@ class AppContext : public vesk::EngineEnv {
  private:
   // The local-to-local model of a start without a usable state file.
   bool buildLocalToLocal();
-  // Loads a task and gives its items that the format can carry, each pair
-  // once; refused items leave notices.
-  bool loadTaskItems(const std::string& path, profileex::commandLine& task, std::vector<std::string>& items);
+  // Loads a task document; importError() says why it does not load.
+  bool loadTask(const std::string& path, profileex::commandLine& task);
+  // The task's items that the format can carry, each pair once; refused
+  // items leave notices.
+  std::vector<std::string> carriedItems(const profileex::commandLine& task);
 
   SettingsStore settings_;
   std::unique_ptr<DeviceModel> model_;
@@ -128,5 +143,6 @@ class AppContext : public vesk::EngineEnv {
   std::string importError_;
   std::string saveError_;
   std::vector<std::string> notices_;
+  std::vector<std::pair<std::string, std::string>> imported_;
   std::string profileFolderOverride_;
 };

@@ -29,6 +29,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "transfer/documents/app_context.h"
+#include "transfer/documents/profile_loader.h"
+#include "transfer/documents/task_document.h"
 #include "transfer/engine/device_file.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
@@ -229,16 +231,21 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
 
 struct Options {
   bool dryRun = false;
-  std::string task;
+  std::vector<std::string> targets;  // --to PROFILE, in order
+  std::vector<std::string> files;    // the task file, or with --to the files to send
 };
 
 int Usage(FILE* out) {
   std::fprintf(out,
                "Usage: %s [--dry-run] [TASKFILE]\n"
-               "Imports TASKFILE (if given) into the state file, then sends the queued files\n"
-               "to every ready target. --dry-run prints the plan and changes nothing.\n"
-               "Exit status: 0 all queued files arrived, 1 some did not, 2 bad input.\n",
-               kProgram);
+               "       %s [--dry-run] --to PROFILE [--to PROFILE...] FILE...\n"
+               "Imports TASKFILE (if given) into the state file, or queues each FILE for the\n"
+               "device of each PROFILE (a device profile of the Ambrill/ folder beside the\n"
+               "program), then sends the queued files to every ready target.\n"
+               "--dry-run prints the plan and changes nothing.\n"
+               "Exit status: 0 all queued files arrived, 1 some did not, 2 bad input,\n"
+               "128 + N stopped by signal N.\n",
+               kProgram, kProgram);
   return out == stdout ? 0 : 2;
 }
 
@@ -392,19 +399,35 @@ int main(int argc, char** argv) {
       opt.dryRun = true;
     } else if (arg == "-h" || arg == "--help") {
       return Usage(stdout);
+    } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
+      std::string profile = arg == "--to" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(5);
+      if (profile.empty()) return Fail("--to needs the name of a device profile");
+      opt.targets.push_back(profile);
+    } else if (arg == "--") {
+      for (++i; i < argc; ++i) opt.files.push_back(argv[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return Fail("unknown option " + arg);
-    } else if (opt.task.empty()) {
-      opt.task = arg;
     } else {
-      return Fail("more than one task file given");
+      opt.files.push_back(arg);
     }
   }
+  // Files are sent only to a device named with --to, never to a guessed one.
+  if (opt.targets.empty() && opt.files.size() > 1) {
+    std::fprintf(stderr, "%s: several files given without --to PROFILE; name the device to send them to\n",
+                 kProgram);
+    return Usage(stderr);
+  }
+  if (!opt.targets.empty() && opt.files.empty()) {
+    std::fprintf(stderr, "%s: --to names a device but no file to send to it\n", kProgram);
+    return Usage(stderr);
+  }
+  const std::string taskArg = opt.targets.empty() && !opt.files.empty() ? opt.files.front() : std::string();
+  const bool haveWork = !opt.files.empty();
   InstallStopSignals();
 
   AppContext& ctx = AppContext::instance();
   std::string scratchState;
-  if (opt.dryRun && !opt.task.empty()) {
+  if (opt.dryRun && haveWork) {
     // A dry run imports into a scratch state file; the real one is not touched.
     std::string pattern = platform::TempFolder() + "ambrill-send-XXXXXX";
     const int fd = mkstemp(pattern.data());
@@ -441,7 +464,25 @@ int main(int argc, char** argv) {
     for (const std::string& notice : ctx.takeNotices()) std::fprintf(stderr, "%s: %s\n", kProgram, notice.c_str());
   };
 
-  if (!opt.task.empty() && !ctx.importTaskFile(opt.task)) return Fail(ctx.importError());
+  if (!opt.targets.empty()) {
+    // Each file to each named device, imported exactly as a task would be.
+    for (const std::string& name : opt.targets) {
+      DeviceProfile profile;
+      profile.name = name;
+      std::string reason;
+      if (!vesk::loadProfileFrom(ctx.profileFolder(), profile, reason))
+        return Fail("no usable device profile " + name + " in " + ctx.profileFolder() + ": " + reason);
+    }
+    profileex::commandLine task;
+    if (!AppContext::taskForFiles(opt.files, opt.targets, task)) return Fail("the files cannot be put into a task");
+    if (!ctx.importTask(task, "of the files given")) return Fail(ctx.importError());
+  } else if (!taskArg.empty() && !ctx.importTaskFile(taskArg)) {
+    std::string reason = ctx.importError();
+    // A single file that is no task document was probably meant to be sent.
+    if (taskArg.size() > 4 && taskArg.substr(taskArg.size() - 4) != ".xml")
+      reason += "; to send files, name their device with --to PROFILE";
+    return Fail(reason);
+  }
   printNotices();
   const std::string statePath = ctx.stateFilePath();
   if (!platform::FileExists(statePath)) return Fail("no task file given and no state file at " + statePath);
