@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>عملية نقل أخرى (العملية %1) تعمل على الملفات المنتظرة. شغّل Ambrosk مرة أخرى عند انتهائها.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>إلى أي جهاز تريد إرسال هذه الملفات؟</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (جاهز)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (غير متصل)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (لا يمكن قراءة ملف التعريف)</translation>
+    </message>
+</context>
 </TS>

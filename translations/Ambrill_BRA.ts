@@ -664,4 +664,23 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <translation>Outra transferência (processo %1) está trabalhando nos arquivos da fila. Inicie o Ambrosk novamente quando ela terminar.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Enviar estes arquivos para qual dispositivo?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (não conectado)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (o perfil não pode ser lido)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>另一个传输（进程 %1）正在处理排队的文件。请在其完成后重新启动 Ambrosk。</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>将这些文件发送到哪个设备？</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1（就绪）</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1（未连接）</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1（无法读取配置文件）</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>另一個傳輸（處理程序 %1）正在處理佇列中的檔案。請在其完成後重新啟動 Ambrosk。</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>要將這些檔案傳送到哪個裝置？</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1（就緒）</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1（未連線）</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1（無法讀取設定檔）</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Jiný přenos (proces %1) pracuje se soubory ve frontě. Spusťte Ambrosk znovu, až skončí.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Do kterého zařízení odeslat tyto soubory?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (připraveno)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nepřipojeno)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profil nelze přečíst)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Μια άλλη μεταφορά (διεργασία %1) επεξεργάζεται τα αρχεία της ουράς. Ξεκινήστε ξανά το Ambrosk όταν τελειώσει.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Σε ποια συσκευή να σταλούν αυτά τα αρχεία;</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (έτοιμη)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (δεν είναι συνδεδεμένη)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (το προφίλ δεν μπορεί να διαβαστεί)</translation>
+    </message>
+</context>
 </TS>

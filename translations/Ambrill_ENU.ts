@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</translation>
         <translation>Another transfer (process %1) is working on the queued files. Start Ambrosk again when it has finished.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Send these files to which device?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (ready)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profile cannot be read)</translation>
+    </message>
+</context>
 </TS>

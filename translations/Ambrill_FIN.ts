@@ -664,4 +664,23 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Toinen siirto (prosessi %1) käsittelee jonossa olevia tiedostoja. Käynnistä Ambrosk uudelleen, kun se on valmis.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Mihin laitteeseen nämä tiedostot lähetetään?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (valmis)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (ei yhdistetty)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profiilia ei voi lukea)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>Un autre transfert (processus %1) travaille sur les fichiers en attente. Relancez Ambrosk lorsqu'il sera terminé.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Vers quel appareil envoyer ces fichiers ?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (prêt)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profil illisible)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <translation>Eine andere Übertragung (Prozess %1) bearbeitet die Dateien in der Warteschlange. Starten Sie Ambrosk erneut, wenn sie beendet ist.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>An welches Gerät sollen diese Dateien gesendet werden?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (bereit)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (Profil nicht lesbar)</translation>
+    </message>
+</context>
 </TS>

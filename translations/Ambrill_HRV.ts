@@ -664,4 +664,23 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <translation>Drugi prijenos (proces %1) radi s datotekama u redu čekanja. Ponovno pokrenite Ambrosk kada završi.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Na koji uređaj poslati ove datoteke?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (spremno)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nije povezano)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profil se ne može pročitati)</translation>
+    </message>
+</context>
 </TS>

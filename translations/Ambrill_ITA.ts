@@ -664,4 +664,23 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Un altro trasferimento (processo %1) sta lavorando sui file in coda. Avviare di nuovo Ambrosk quando sarà terminato.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>A quale dispositivo inviare questi file?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non collegato)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profilo non leggibile)</translation>
+    </message>
+</context>
 </TS>

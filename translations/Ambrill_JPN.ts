@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>別の転送 (プロセス %1) がキュー内のファイルを処理しています。終了してから Ambrosk をもう一度起動してください。</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>これらのファイルをどのデバイスに送信しますか?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (準備完了)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (未接続)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (プロファイルを読み取れません)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <translation>Een andere overdracht (proces %1) werkt aan de bestanden in de wachtrij. Start Ambrosk opnieuw wanneer deze klaar is.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Naar welk apparaat moeten deze bestanden worden verzonden?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (gereed)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (niet verbonden)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profiel kan niet worden gelezen)</translation>
+    </message>
+</context>
 </TS>

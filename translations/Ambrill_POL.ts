@@ -664,4 +664,23 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <translation>Inny transfer (proces %1) pracuje na plikach w kolejce. Uruchom Ambrosk ponownie, gdy się zakończy.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Do którego urządzenia wysłać te pliki?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (gotowe)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (niepodłączone)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (nie można odczytać profilu)</translation>
+    </message>
+</context>
 </TS>

@@ -664,4 +664,23 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
         <translation>Outra transferência (processo %1) está a trabalhar nos ficheiros em fila. Inicie o Ambrosk novamente quando terminar.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Enviar estes ficheiros para que dispositivo?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (não ligado)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (não é possível ler o perfil)</translation>
+    </message>
+</context>
 </TS>

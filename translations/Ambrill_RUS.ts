@@ -664,4 +664,23 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Другая передача (процесс %1) работает с файлами в очереди. Запустите Ambrosk снова, когда она завершится.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>На какое устройство отправить эти файлы?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (готово)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (не подключено)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (профиль не читается)</translation>
+    </message>
+</context>
 </TS>

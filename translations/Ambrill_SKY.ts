@@ -664,4 +664,23 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Iný prenos (proces %1) pracuje so súbormi v rade. Spustite Ambrosk znova, keď skončí.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Do ktorého zariadenia odoslať tieto súbory?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (pripravené)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nepripojené)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profil nemožno prečítať)</translation>
+    </message>
+</context>
 </TS>

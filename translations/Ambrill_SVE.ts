@@ -664,4 +664,23 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <translation>En annan överföring (process %1) arbetar med filerna i kön. Starta Ambrosk igen när den är klar.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Till vilken enhet ska filerna skickas?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (redo)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (inte ansluten)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profilen kan inte läsas)</translation>
+    </message>
+</context>
 </TS>

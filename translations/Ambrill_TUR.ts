@@ -664,4 +664,23 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Başka bir aktarım (işlem %1) kuyruktaki dosyalar üzerinde çalışıyor. Bittiğinde Ambrosk'u yeniden başlatın.</translation>
     </message>
 </context>
+<context>
+    <name>CChooseProfileDlg</name>
+    <message>
+        <source>Send these files to which device?</source>
+        <translation>Bu dosyalar hangi aygıta gönderilsin?</translation>
+    </message>
+    <message>
+        <source>%1 (ready)</source>
+        <translation>%1 (hazır)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (bağlı değil)</translation>
+    </message>
+    <message>
+        <source>%1 (profile cannot be read)</source>
+        <translation>%1 (profil okunamıyor)</translation>
+    </message>
+</context>
 </TS>

@@ -154,6 +154,22 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
     if (!recorded) QThread::msleep(50);
   }
   EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
+
+  // Files with --to, named relative to where the later start runs: queued
+  // in the running window (flag 1), under their full paths.
+  QProcess third;
+  third.setProcessEnvironment(env);
+  third.setWorkingDirectory(QString::fromStdString(scratch.path()));
+  third.start(FERRONA_APP_DIR "/ambrill", QStringList() << "--to" << "psp" << "clip.mp4");
+  ASSERT_TRUE(third.waitForFinished(30000));
+  EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+  const std::string queued = scratch / "clip.mp4|MP4|psp|1|";
+  recorded = false;
+  for (int i = 0; i < 200 && !recorded; ++i) {
+    recorded = testsupport::ReadFile(state).find(queued) != std::string::npos;
+    if (!recorded) QThread::msleep(50);
+  }
+  EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
   first.kill();
   first.waitForFinished(10000);
 }

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrl>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
 #include <csignal>
 #include <deque>
@@ -444,6 +447,54 @@ TEST_F(MainDialogTest, CloseDuringARunClosesWithoutTheSummary) {
   QTRY_VERIFY_WITH_TIMEOUT(workbench::Model() == nullptr, 20000);
   EXPECT_TRUE(done_.empty());
   EXPECT_NE(testsupport::ReadFile(stateFile_).find(a + "|M4V|psp|1|"), std::string::npos);
+}
+
+// Files on the command line with --to are queued on their device's tab, as
+// the program does at start.
+TEST_F(MainDialogTest, FilesNamedWithToAreQueuedOnTheirTab) {
+  Start({}, {});  // the profiles and devices of the fixture
+  delete dialog_->Frame();
+  dialog_ = nullptr;
+  workbench::ReleaseContext();
+  const std::string a = Video("a.mp4");
+  const std::string b = Video("b.m4v");
+  AppContext& context = AppContext::instance();
+  context.setStateFilePath(stateFile_);
+  context.setProfileFolder(profiles_);
+  ASSERT_TRUE(context.takeArguments({"--to", "psp", a, b}));
+  ASSERT_TRUE(context.buildFromStateFile());
+  ASSERT_TRUE(context.queueAdded());
+  context.queueLastImported();
+  dialog_ = new CkovMoveItDlg();
+  dialog_->Initialise();
+  QTRY_VERIFY_WITH_TIMEOUT(Page<CPspDlg>()->IsReady(), 10000);
+  ASSERT_EQ(Tabs()->tabText(Tabs()->currentIndex()), DeviceTabText("psp"));
+  EXPECT_EQ(States(), (std::vector<int>{0, 0}));  // both queued
+  EXPECT_EQ(Src()->rowCount(), 0);
+}
+
+// Files and a folder dropped on the source list join the current tab's
+// target, not queued; the folder gives the files the profile takes.
+TEST_F(MainDialogTest, DroppedFilesAndFoldersJoinTheCurrentTarget) {
+  Start({}, {});
+  const std::string a = Video("a.mp4");
+  WriteFile(scratch_ / "folder/inner/c.m4v", "c");
+  WriteFile(scratch_ / "folder/notes.txt", "not a video");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)),
+                QUrl::fromLocalFile(QString::fromStdString(scratch_ / "folder"))});
+  QWidget* viewport = Src()->viewport();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &drop);
+  std::vector<std::string> names = Column(Src(), 0);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.mp4", "c.m4v"}));
+  EXPECT_EQ(Dest()->rowCount(), 0);  // not queued
+  const std::string state = testsupport::ReadFile(stateFile_);
+  EXPECT_NE(state.find(scratch_ / "folder/inner/c.m4v|M4V|psp|"), std::string::npos) << state;
 }
 
 TEST_F(MainDialogTest, CloseWritesTheStateFileWithTheFilesStillQueued) {

@@ -375,6 +375,130 @@ bool AppContext::taskForFiles(const std::vector<std::string>& files, const std::
   return task.loadText(built.saveText());
 }
 
+bool AppContext::splitArguments(const std::vector<std::string>& arguments, std::vector<std::string>& targets,
+                                std::vector<std::string>& files, std::string& taskFile, std::string& error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
+      const std::string name = arg == "--to" ? (i + 1 < arguments.size() ? arguments[++i] : "") : arg.substr(5);
+      if (name.empty()) {
+        error = "--to needs the name of a device profile";
+        return false;
+      }
+      targets.push_back(name);
+    } else if (arg == "--") {
+      files.insert(files.end(), arguments.begin() + long(i) + 1, arguments.end());
+      break;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty() && !targets.empty()) {
+    error = "--to names a device but no file to send to it";
+    return false;
+  }
+  // One argument that is a task document keeps its meaning.
+  if (targets.empty() && files.size() == 1) {
+    const std::string& only = files.front();
+    std::string lower = only.size() >= 4 ? only.substr(only.size() - 4) : std::string();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    profileex::commandLine task;
+    if (lower == ".xml" || task.load(only)) {
+      taskFile = only;
+      files.clear();
+    }
+  }
+  return true;
+}
+
+int AppContext::profileStatus(const std::string& name) {
+  vesk::registerTargetDevices();
+  DeviceProfile profile;
+  profile.name = name;
+  if (!vesk::loadProfileFrom(profileFolder(), profile)) return 0;
+  std::unique_ptr<vesk::Device> device = vesk::DeviceFactory::create(deviceKindFromName(profile.deviceName));
+  if (!device) return 0;
+  device->setProfile(profile);
+  return device->status();
+}
+
+std::vector<std::string> AppContext::sessionTargets() const {
+  std::vector<std::string> names;
+  if (stateSourceName_.empty() || !model_) return names;
+  model_->targetNames(names);
+  return names;
+}
+
+bool AppContext::takeArguments(const std::vector<std::string>& arguments) {
+  argumentError_.clear();
+  filesWithoutTarget_.clear();
+  queueAdded_ = false;
+  std::vector<std::string> targets;
+  std::vector<std::string> files;
+  std::string taskFile;
+  if (!splitArguments(arguments, targets, files, taskFile, argumentError_)) return false;
+  if (!taskFile.empty()) {
+    if (!importTaskFile(taskFile)) notices_.push_back("The " + importError_ + ".");
+    return true;
+  }
+  if (files.empty()) return true;
+  for (const std::string& name : targets) {
+    DeviceProfile profile;
+    profile.name = name;
+    std::string reason;
+    if (!vesk::loadProfileFrom(profileFolder(), profile, reason)) {
+      argumentError_ = "no usable device profile " + name + " in " + profileFolder() + ": " + reason;
+      return false;
+    }
+  }
+  queueAdded_ = !targets.empty();
+  if (targets.empty()) {
+    // The devices of the last run, when there was one.
+    profileex::commandLine state;
+    if (state.load(stateFilePath()))
+      for (const std::string& name : TargetNames(state.targetDevices()))
+        if (!name.empty()) targets.push_back(name);
+  }
+  if (targets.empty()) {
+    filesWithoutTarget_ = files;
+    return true;
+  }
+  return addFilesFor(files, targets);
+}
+
+bool AppContext::addFilesFor(const std::vector<std::string>& files, const std::vector<std::string>& targets) {
+  profileex::commandLine task;
+  if (!taskForFiles(files, targets, task)) {
+    importError_ = "the files cannot be put into a task";
+  } else if (importTask(task, "of the files given")) {
+    filesWithoutTarget_.clear();
+    return true;
+  }
+  notices_.push_back("The " + importError_ + ".");
+  return false;
+}
+
+void AppContext::queueLastImported() {
+  if (!model_ || !model_->sourceDevice()) return;
+  std::unordered_set<std::string> pairs;
+  for (const auto& pair : imported_) pairs.insert(pair.first + '\n' + pair.second);
+  for (FileEntry& entry : model_->sourceDevice()->entries())
+    if (pairs.count(entry.sourcePath + '\n' + entry.targetKey)) entry.selected = true;
+  saveStateFile();
+}
+
+std::vector<std::string> AppContext::installedProfiles() const {
+  std::vector<std::string> names;
+  std::vector<std::string> files;
+  platform::FolderEntryNames(profileFolder(), files);
+  const std::string extension = ".ferrona";
+  for (const std::string& file : files) {
+    if (file.size() > extension.size() && file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
+      names.push_back(file.substr(0, file.size() - extension.size()));
+  }
+  return names;
+}
+
 bool AppContext::buildLocalToLocal() {
   stateSourceName_.clear();
   stateTargetText_.clear();

@@ -62,6 +62,35 @@ class AppContext : public vesk::EngineEnv {
   void takeCommandLine(const std::string& commandLine);
   // The task-file part of the raw command line (empty: none).
   static std::string taskPathFromCommandLine(const std::string& commandLine);
+
+  // The window's arguments, [--to PROFILE]... FILE...: a single argument
+  // that is a task document is imported as a task; otherwise the files go
+  // to the targets named with --to (queued there: queueAdded() is then
+  // true), or else to the targets of the state file (not queued). False
+  // with argumentError() for a bad argument. When there is no target to
+  // send the files to, filesWithoutTarget() lists them for the caller to
+  // ask which profile, then to call addFilesFor().
+  bool takeArguments(const std::vector<std::string>& arguments);
+  // Splits [--to PROFILE]... FILE... ; false with error for a bad argument.
+  // taskFile is set when the only argument is a task document (a file
+  // ending in .xml, or one that loads as a task).
+  static bool splitArguments(const std::vector<std::string>& arguments, std::vector<std::string>& targets,
+                             std::vector<std::string>& files, std::string& taskFile, std::string& error);
+  // 1000 or 1001 for the device of an installed profile; 0 when the
+  // profile does not load.
+  int profileStatus(const std::string& name);
+  // The targets files go to in this session when no --to names one: the
+  // targets of the state file's session (none for a local-to-local start).
+  std::vector<std::string> sessionTargets() const;
+  const std::string& argumentError() const { return argumentError_; }
+  const std::vector<std::string>& filesWithoutTarget() const { return filesWithoutTarget_; }
+  bool addFilesFor(const std::vector<std::string>& files, const std::vector<std::string>& targets);
+  bool queueAdded() const { return queueAdded_; }
+  // After buildFromStateFile: queues the entries of the last import
+  // (selected), for a start that named their device with --to.
+  void queueLastImported();
+  // The profile names of the profile folder, sorted.
+  std::vector<std::string> installedProfiles() const;
   // Adds the task file's items to the state file, every one selected; the
   // files still queued there stay (one entry per file and target). False
   // (the state file untouched) when the task does not load or the state
@@ -144,5 +173,8 @@ class AppContext : public vesk::EngineEnv {
   std::string saveError_;
   std::vector<std::string> notices_;
   std::vector<std::pair<std::string, std::string>> imported_;
+  std::string argumentError_;
+  std::vector<std::string> filesWithoutTarget_;
+  bool queueAdded_ = false;
   std::string profileFolderOverride_;
 };

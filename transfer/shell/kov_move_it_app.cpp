@@ -19,6 +19,7 @@
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
 #include "transfer/shell/single_instance.h"
+#include "transfer/workbench/choose_profile_dlg.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
 
@@ -67,17 +68,28 @@ int CkovMoveItApp::run() {
 
   // One window per queue: a running one takes this start's task (or just
   // comes to the front), else this process holds the queue for its life.
-  std::string task = AppContext::taskPathFromCommandLine(commandLine_);
-  const QString taskPath = task.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(task.c_str())).absoluteFilePath();
+  std::vector<std::string> arguments = arguments_;
+  if (arguments.empty()) {
+    const std::string task = AppContext::taskPathFromCommandLine(commandLine_);
+    if (!task.empty()) arguments.push_back(task);
+  }
+  // For the running window: paths made absolute here, where they were given.
+  QStringList handed;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const QString argument = QString::fromLocal8Bit(arguments[i].c_str());
+    const bool option = argument == "--to" || argument.startsWith("--to=") || argument == "--" ||
+                        (i > 0 && arguments[i - 1] == "--to");
+    handed << (option ? argument : QFileInfo(argument).absoluteFilePath());
+  }
   const QString key = shell::InstanceKey(context.stateFilePath());
-  if (shell::SingleInstance::HandOver(key, taskPath, 1000)) return 0;
+  if (shell::SingleInstance::HandOver(key, handed, 1000)) return 0;
   platform::ExclusiveFileLock queueLock;
   const std::string lockPath = context.queueLockPath();
   platform::ExclusiveFileLock::Result locked = queueLock.lock(lockPath, false);
   // Another window may be starting up and not answer yet.
   for (int attempt = 0; attempt < 10 && locked == platform::ExclusiveFileLock::Result::kBusy; ++attempt) {
     QThread::msleep(200);
-    if (shell::SingleInstance::HandOver(key, taskPath, 500)) return 0;
+    if (shell::SingleInstance::HandOver(key, handed, 500)) return 0;
     locked = queueLock.lock(lockPath, false);
   }
   if (locked == platform::ExclusiveFileLock::Result::kBusy) {
@@ -98,16 +110,27 @@ int CkovMoveItApp::run() {
   shell::SingleInstance instance(key);
   if (!instance.Listen()) std::fprintf(stderr, "ambrill: later starts cannot reach this window\n");
 
-  context.takeCommandLine(commandLine_);
+  // A task file, or files for the devices named with --to, for the devices
+  // of the last run, or for the device the user picks now.
+  if (!context.takeArguments(arguments)) {
+    std::fprintf(stderr, "ambrill: %s\n", context.argumentError().c_str());
+    startMessages_ << QString::fromLocal8Bit(context.argumentError().c_str());
+  }
+  if (!context.filesWithoutTarget().empty()) {
+    std::string chosen;
+    const std::vector<std::string> files = context.filesWithoutTarget();
+    if (workbench::ChooseProfile(chosen)) context.addFilesFor(files, {chosen});
+  }
   QApplication::setFont(QFont("ms shell dlg", 9, QFont::Normal, false));
   // An unusable state file still gives a window (local to local); only a
   // model that cannot be made at all ends the start.
   if (!context.buildFromStateFile()) return 0;
+  if (context.queueAdded()) context.queueLastImported();
   if (TranslationLoader()) TranslationLoader()(context.settings().language());
   // What went wrong on the way (a task that did not import, a damaged state
   // file kept aside, items refused) is told on stderr and, once the window
   // is up, in a message box.
-  QStringList notices;
+  QStringList notices = startMessages_;
   for (const std::string& notice : context.takeNotices()) {
     std::fprintf(stderr, "ambrill: %s\n", notice.c_str());
     notices << QString::fromLocal8Bit(notice.c_str());
@@ -117,7 +140,7 @@ int CkovMoveItApp::run() {
   QKovMainWidget* frame = dialog->Frame();
   dialog->Initialise();
   settingsui::AttachToMainDialog(dialog);
-  QObject::connect(&instance, &shell::SingleInstance::Requested, dialog, &CkovMoveItDlg::TakeTask);
+  QObject::connect(&instance, &shell::SingleInstance::Requested, dialog, &CkovMoveItDlg::TakeArguments);
   if (std::getenv("AMBRILL_EXIT_WHEN_SHOWN") != nullptr) {
     QTimer::singleShot(0, dialog, [dialog] {
       std::fprintf(stderr, "window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 class CkovMoveItApp {
  public:
@@ -29,9 +31,14 @@ class CkovMoveItApp {
 
   // The process command line in its Windows form (set by the entry).
   void SetCommandLine(const std::string& commandLine) { commandLine_ = commandLine; }
+  // The arguments after the program's name: [--to PROFILE]... FILE... or a
+  // task file. Without them, the raw command line's task file is taken.
+  void SetArguments(const std::vector<std::string>& arguments) { arguments_ = arguments; }
 
  private:
   std::string commandLine_;
+  std::vector<std::string> arguments_;
+  QStringList startMessages_;
 };
 
 // The one application object.

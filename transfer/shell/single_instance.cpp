@@ -11,7 +11,7 @@ namespace shell {
 namespace {
 
 const char kGreeting[] = "ambrill-1\n";
-constexpr qint64 kMaxRequest = 64 * 1024;
+constexpr qint64 kMaxRequest = 4 * 1024 * 1024;  // room for many files
 
 // True when the peer of the connected socket runs as this user.
 bool SameUser(const QLocalSocket* socket) {
@@ -34,12 +34,18 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(pa
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
 }
 
-bool SingleInstance::HandOver(const QString& key, const QString& taskPath, int timeoutMs) {
+bool SingleInstance::HandOver(const QString& key, const QStringList& arguments, int timeoutMs) {
   QLocalSocket socket;
   socket.connectToServer(key);
   if (!socket.waitForConnected(timeoutMs) || !SameUser(&socket)) return false;
+  // One argument a line; a line break inside an argument cannot be carried.
   QByteArray request(kGreeting);
-  request += taskPath.isEmpty() ? QByteArray("raise\n") : "task " + taskPath.toUtf8() + "\n";
+  for (const QString& argument : arguments) {
+    if (argument.contains('\n')) return false;
+    request += "arg " + argument.toUtf8() + "\n";
+  }
+  request += "end\n";
+  if (request.size() > kMaxRequest) return false;
   socket.write(request);
   if (!socket.waitForBytesWritten(timeoutMs)) return false;
   while (!socket.canReadLine()) {
@@ -67,26 +73,27 @@ void SingleInstance::OnConnection() {
         socket->abort();
         return;
       }
-      // The greeting line, then one request line.
+      // The greeting, one line per argument, then "end".
       const QByteArray all = socket->peek(kMaxRequest);
-      if (all.count('\n') < 2) return;
-      const QByteArray greeting = socket->readLine();
-      const QByteArray request = socket->readLine().chopped(1);
-      if (greeting != kGreeting) {
+      if (!all.endsWith("\nend\n")) return;
+      const QList<QByteArray> lines = all.left(all.size() - 1).split('\n');
+      socket->read(all.size());
+      if (lines.isEmpty() || lines.front() + "\n" != kGreeting) {
         socket->abort();
         return;
       }
-      QString taskPath;
-      if (request.startsWith("task ")) {
-        taskPath = QString::fromUtf8(request.mid(5));
-      } else if (request != "raise") {
-        socket->abort();
-        return;
+      QStringList arguments;
+      for (int i = 1; i + 1 < lines.size(); ++i) {
+        if (!lines[i].startsWith("arg ")) {
+          socket->abort();
+          return;
+        }
+        arguments << QString::fromUtf8(lines[i].mid(4));
       }
       socket->write("ok\n");
       socket->flush();
       socket->disconnectFromServer();
-      emit Requested(taskPath);
+      emit Requested(arguments);
     });
   }
 }

@@ -1,11 +1,13 @@
 // One Ambrill window per queue: the first start answers on a local socket;
-// a later start hands its task file (or only the wish to see the window) to
-// it and ends. Only processes of the same user are listened to.
+// a later start hands its arguments (a task file, or files and the devices
+// to send them to; none: only the wish to see the window) to it and ends.
+// Only processes of the same user are listened to.
 #pragma once
 
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace shell {
@@ -18,15 +20,15 @@ class SingleInstance : public QObject {
  public:
   explicit SingleInstance(const QString& key, QObject* parent = nullptr);
 
-  // Hands taskPath (absolute; empty: none) to the running instance; true
-  // when one answered that it took it.
-  static bool HandOver(const QString& key, const QString& taskPath, int timeoutMs = 3000);
+  // Hands the arguments (paths absolute) to the running instance; true when
+  // one answered that it took them.
+  static bool HandOver(const QString& key, const QStringList& arguments, int timeoutMs = 3000);
   // Starts answering later starts; false when the socket cannot be made.
   bool Listen();
 
  signals:
-  // A later start asked for the window; taskPath is its task file or empty.
-  void Requested(const QString& taskPath);
+  // A later start asked for the window, with its arguments.
+  void Requested(const QStringList& arguments);
 
  private:
   void OnConnection();

@@ -3,6 +3,7 @@
 // Stop/Close (state file written, model deleted). All on the UI thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ void ReleaseContext();
 // joined, notices the messages for the user.
 int AddTaskToSession(const std::string& path, std::vector<std::string>& newTargets, std::string& error,
                      std::vector<std::string>& notices);
+// Adds what a later start was given (see AppContext::splitArguments): a task
+// file as above; files go to the devices named with --to (queued there), or
+// to the session's targets, or to the device that choose picks (false:
+// nothing is added). Returns the number of files added, -1 with error.
+int AddArgumentsToSession(const std::vector<std::string>& arguments,
+                          const std::function<bool(std::string& chosen)>& choose,
+                          std::vector<std::string>& newTargets, std::string& error,
+                          std::vector<std::string>& notices);
+// Adds files for the targets to the live session, queued or not.
+int AddFilesToSession(const std::vector<std::string>& files, const std::vector<std::string>& targets, bool queue,
+                      std::vector<std::string>& newTargets, std::string& error, std::vector<std::string>& notices);
 // Settings the device pages act on.
 int UsbMode();
 int ItunesMode();

@@ -1,6 +1,12 @@
 #include "transfer/workbench/kov_move_it_dlg.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +29,7 @@
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
 #include "transfer/workbench/basic_list_ctrl.h"
+#include "transfer/workbench/choose_profile_dlg.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/done_dlg.h"
 #include "transfer/workbench/file_list_helper.h"
@@ -281,6 +288,10 @@ void CkovMoveItDlg::RetranslateForm() {
 
 void CkovMoveItDlg::SetupLists() {
   SetupFileList(m_pListSrc);
+  // Files and folders dropped on the source list join the current target.
+  m_pListSrc->setAcceptDrops(true);
+  m_pListSrc->viewport()->setAcceptDrops(true);
+  m_pListSrc->viewport()->installEventFilter(this);
   SetupFileList(m_pListDest);
   CFileListHelper().SetupSourceHeader(m_pListSrc);
 }
@@ -765,10 +776,10 @@ void CkovMoveItDlg::Finish() {
   m_pProgressBar->setValue(0);
   if (DeviceModel* model = workbench::Model())
     if (model->sourceDevice() != nullptr) model->sourceDevice()->removeTransferred();
-  // Tasks handed over during the run are added now.
-  const QStringList pending = pendingTasks_;
-  pendingTasks_.clear();
-  for (const QString& task : pending) AddTask(task);
+  // What later starts handed over during the run is added now.
+  const std::vector<QStringList> pending = std::move(pendingArguments_);
+  pendingArguments_.clear();
+  for (const QStringList& arguments : pending) AddArguments(arguments);
 }
 
 // Stop during a run asks the run to end at its next chunk; otherwise it
@@ -843,27 +854,31 @@ void CkovMoveItDlg::on_m_pButSetting_clicked() {
   emit settingsRequested();
 }
 
-void CkovMoveItDlg::TakeTask(const QString& taskPath) {
+void CkovMoveItDlg::TakeArguments(const QStringList& arguments) {
   if (m_frame != nullptr) {
     if (m_frame->isMinimized()) m_frame->showNormal();
     m_frame->raise();
     m_frame->activateWindow();
   }
-  if (taskPath.isEmpty() || released_) return;
+  if (arguments.isEmpty() || released_) return;
   if (running_ || runPending_) {
-    pendingTasks_ << taskPath;  // the entry list must not change during a run
+    pendingArguments_.push_back(arguments);  // the entry list must not change during a run
     return;
   }
-  AddTask(taskPath);
+  AddArguments(arguments);
 }
 
-void CkovMoveItDlg::AddTask(const QString& taskPath) {
+void CkovMoveItDlg::AddArguments(const QStringList& arguments) {
   DeviceModel* model = workbench::Model();
   if (model == nullptr) return;
+  std::vector<std::string> args;
+  for (const QString& argument : arguments) args.push_back(argument.toLocal8Bit().toStdString());
   std::vector<std::string> newTargets;
   std::string error;
   std::vector<std::string> notices;
-  const int added = workbench::AddTaskToSession(taskPath.toLocal8Bit().toStdString(), newTargets, error, notices);
+  const int added = workbench::AddArgumentsToSession(
+      args, [this](std::string& chosen) { return workbench::ChooseProfile(chosen, this); }, newTargets, error,
+      notices);
   if (!notices.empty()) {
     QStringList texts;
     for (const std::string& notice : notices) texts << QString::fromLocal8Bit(notice.c_str());
@@ -886,8 +901,75 @@ void CkovMoveItDlg::AddTask(const QString& taskPath) {
   for (auto& page : m_targetPages)
     if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
   SwitchCurrentTarget();
-  m_pStatus->setText(
-      QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(taskPath).arg(added));
+  const QString from = arguments.size() == 1 ? arguments.front() : QString::number(arguments.size());
+  m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(from).arg(added));
+}
+
+void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
+  DeviceModel* model = workbench::Model();
+  const std::string target = CurrentTargetName();
+  vesk::Device* device = model == nullptr ? nullptr : model->findTarget(target);
+  if (device == nullptr || paths.isEmpty() || running_ || runPending_ || released_) return;
+  // Folders are walked for the files the target's profile takes.
+  std::vector<std::string> files;
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+      QDirIterator walk(info.absoluteFilePath(), QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+      QStringList found;
+      while (walk.hasNext()) {
+        const QString file = walk.next();
+        const QString suffix = "." + QFileInfo(file).suffix().toUpper();
+        if (QFileInfo(file).suffix().isEmpty() || !device->supportsExtension(suffix.toLocal8Bit().toStdString()))
+          continue;
+        found << file;
+      }
+      found.sort();
+      for (const QString& file : found) files.push_back(file.toLocal8Bit().toStdString());
+    } else if (info.isFile()) {
+      files.push_back(info.absoluteFilePath().toLocal8Bit().toStdString());
+    }
+  }
+  if (files.empty()) return;
+  std::vector<std::string> newTargets;
+  std::string error;
+  std::vector<std::string> notices;
+  // Added to the current tab's target, not queued: the user queues with ->.
+  const int added = workbench::AddFilesToSession(files, {target}, false, newTargets, error, notices);
+  if (!notices.empty()) {
+    QStringList texts;
+    for (const std::string& notice : notices) texts << QString::fromLocal8Bit(notice.c_str());
+    ShowRunMessage(texts.join("\n\n"));
+  }
+  if (added < 0) {
+    m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Not added: %1").arg(QString::fromLocal8Bit(error.c_str())));
+    return;
+  }
+  SwitchCurrentTarget();
+  m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2")
+                         .arg(paths.size() == 1 ? paths.front() : QString::number(paths.size()))
+                         .arg(added));
+}
+
+bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (m_pListSrc != nullptr && watched == m_pListSrc->viewport()) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (drag->mimeData()->hasUrls() && !running_ && !runPending_ && !released_) {
+        drag->acceptProposedAction();
+        return true;
+      }
+    } else if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      QStringList paths;
+      for (const QUrl& url : drop->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+      drop->acceptProposedAction();
+      AddDroppedFiles(paths);
+      return true;
+    }
+  }
+  return QBasicDialog::eventFilter(watched, event);
 }
 
 void CkovMoveItDlg::OnShutdownOrNot() { emit tutorialRequested(); }

@@ -86,9 +86,10 @@ class CkovMoveItDlg : public QBasicDialog {
 
  public slots:
   // A later start of the program asked for the window: it comes to the
-  // front and, given a task file, adds that task's files (their targets get
-  // their tabs); during a run the task waits for the run's end.
-  void TakeTask(const QString& taskPath);
+  // front and adds what it was given — a task file's files, or files for
+  // the devices named with --to (queued there) or for the session's devices
+  // (their targets get their tabs); during a run they wait for its end.
+  void TakeArguments(const QStringList& arguments);
   void On_moveThreadProc(QThreadEx* pThreadEx);
   void on_m_pTabDeviceList_selected(const QString& text);
   void on_m_pListSrc_itemClicked(QTableWidgetItem* item);
@@ -144,7 +145,10 @@ class CkovMoveItDlg : public QBasicDialog {
   void KeepWindowAlive(bool now = false);
   void OneFileDone();
   void LanguageChanged();
-  void AddTask(const QString& taskPath);
+  void AddArguments(const QStringList& arguments);
+  // Files dropped on the source list join the current tab's target.
+  void AddDroppedFiles(const QStringList& paths);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::map<std::string, int> m_results;
   std::map<int, QBasicWidget*> m_sourcePages;
@@ -168,7 +172,7 @@ class CkovMoveItDlg : public QBasicDialog {
   bool closeRequested_ = false;  // RequestClose() before Initialise()
   bool released_ = false;
   QElapsedTimer lastEventPump_;
-  QStringList pendingTasks_;  // handed over during a run
+  std::vector<QStringList> pendingArguments_;  // handed over during a run
 
   QTabWidget* m_pTabSrcList = nullptr;
   QBasic_ListCtrl* m_pListSrc = nullptr;
