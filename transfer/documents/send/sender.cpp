@@ -1,4 +1,4 @@
-// ambrill-send [--dry-run] [TASKFILE]: Ambrill's transfer without a window.
+// The console sender: Ambrill's transfer without a window.
 // It starts as Ambrill does (a task file is imported into the state file and
 // the device model is built from the state file), then sends the queued
 // files of every ready target, prints each result and the completion
@@ -10,6 +10,8 @@
 // load, no target) with a one-line reason on stderr, 128 + N when stopped by
 // signal N (SIGINT, SIGTERM, SIGHUP): the current file's copy ends at its
 // next chunk and is removed, what arrived is recorded and printed.
+#include "transfer/documents/send/sender.h"
+
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -40,9 +42,13 @@
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
 
+namespace send {
+
 namespace {
 
 const char* const kProgram = "ambrill-send";
+FILE* g_out = stdout;
+FILE* g_err = stderr;
 
 std::string Text(int id) {
   std::string text;
@@ -69,7 +75,7 @@ void PrintIndented(const std::string& text, const char* indent) {
   while (from <= text.size()) {
     size_t nl = text.find('\n', from);
     if (nl == std::string::npos) nl = text.size();
-    if (nl > from) std::printf("%s%s\n", indent, text.substr(from, nl - from).c_str());
+    if (nl > from) std::fprintf(g_out, "%s%s\n", indent, text.substr(from, nl - from).c_str());
     from = nl + 1;
   }
 }
@@ -92,10 +98,10 @@ class ConsoleProgress : public vesk::ProgressBar {
   }
   // Ends the redrawn line before other output.
   void finishLine() {
-    if (terminal_ && drawn_) std::printf("\n");
+    if (terminal_ && drawn_) std::fprintf(g_out, "\n");
     drawn_ = false;
     active_ = false;
-    std::fflush(stdout);
+    std::fflush(g_out);
   }
 
   void setRange(int, int max) override { total_ = max > 0 ? max : 0; }
@@ -118,15 +124,15 @@ class ConsoleProgress : public vesk::ProgressBar {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const double rate = seconds > 0 ? double(bytes) / (1024.0 * 1024.0) / seconds : 0.0;
     if (terminal_) {
-      std::printf("\r  %-40.40s %3d%% %8.1f MB/s", name_.c_str(), percent, rate);
+      std::fprintf(g_out, "\r  %-40.40s %3d%% %8.1f MB/s", name_.c_str(), percent, rate);
       drawn_ = true;
-      std::fflush(stdout);
+      std::fflush(g_out);
     } else {
       const int quarter = percent / 25;
       if (quarter == lastQuarter_ && !last) return;
       if (last && lastQuarter_ == 4) return;
       lastQuarter_ = last ? 4 : quarter;
-      std::printf("  %s %d%% %.1f MB/s\n", name_.c_str(), last ? 100 : percent, rate);
+      std::fprintf(g_out, "  %s %d%% %.1f MB/s\n", name_.c_str(), last ? 100 : percent, rate);
     }
   }
 
@@ -229,49 +235,17 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
   return true;
 }
 
-struct Options {
-  bool dryRun = false;
-  std::vector<std::string> targets;  // --to PROFILE, in order
-  std::vector<std::string> files;    // the task file, or with --to the files to send
-};
-
-int Usage(FILE* out) {
-  std::fprintf(out,
-               "Usage: %s [--dry-run] [TASKFILE]\n"
-               "       %s [--dry-run] --to PROFILE [--to PROFILE...] FILE...\n"
-               "Imports TASKFILE (if given) into the state file, or queues each FILE for the\n"
-               "device of each PROFILE (a device profile of the Ambrill/ folder beside the\n"
-               "program), then sends the queued files to every ready target.\n"
-               "--dry-run prints the plan and changes nothing.\n"
-               "Exit status: 0 all queued files arrived, 1 some did not, 2 bad input,\n"
-               "128 + N stopped by signal N.\n",
-               kProgram, kProgram);
-  return out == stdout ? 0 : 2;
-}
 
 int Fail(const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
+  std::fprintf(g_err, "%s: %s\n", kProgram, reason.c_str());
   return 2;
 }
 
-// The signal that asked the sender to stop (0: none). The handler only
-// records it and raises the engine's cancel flag, which the run sees at its
-// next chunk or before its next file.
+// The signal that asked the sender to stop (0: none). RequestStop records it
+// and raises the engine's cancel flag, which the run sees at its next chunk
+// or before its next file.
 volatile sig_atomic_t g_stopSignal = 0;
 std::atomic<DeviceModel*> g_model{nullptr};
-
-void OnStopSignal(int signal) {
-  if (g_stopSignal == 0) g_stopSignal = signal;
-  if (DeviceModel* model = g_model.load()) model->requestCancel();
-}
-
-void InstallStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a blocking wait ends early
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
-}
 
 // Safe removal of the USB drives written to: each drive once, after the last
 // target on it has run, and only when a file arrived there.
@@ -298,10 +272,10 @@ class DriveRemoval {
     if (lastTargetOn_[root->second] != name || arrived_[root->second] == 0) return;
     auto* psp = dynamic_cast<vesk::Psp_Device*>(model.findTarget(name));
     if (psp && psp->currentRoot() == root->second && psp->ejectCurrentDrive()) {
-      std::printf("  %s was removed safely.\n", root->second.c_str());
+      std::fprintf(g_out, "  %s was removed safely.\n", root->second.c_str());
       PrintIndented(Text(126), "  ");
     } else {
-      std::printf("  %s could not be removed safely (the udisks2 service is not reachable or the drive is busy); "
+      std::fprintf(g_out, "  %s could not be removed safely (the udisks2 service is not reachable or the drive is busy); "
                   "unmount it before unplugging the device.\n",
                   root->second.c_str());
     }
@@ -331,7 +305,7 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   for (FileEntry& e : source->entries()) {
     if (e.targetKey != name || !e.selected) continue;
     if (e.skip) {
-      std::printf("  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped", e.sourcePath.c_str(),
+      std::fprintf(g_out, "  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped", e.sourcePath.c_str(),
                   e.targetName.c_str());
       allArrived = false;
       continue;
@@ -340,14 +314,14 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
     queuedCopies.push_back(e);
   }
   if (dryRun) {
-    for (const FileEntry* e : queued) std::printf("  send  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
+    for (const FileEntry* e : queued) std::fprintf(g_out, "  send  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
     return allArrived;
   }
   if (queued.empty()) return allArrived;
   // Orphaned temporaries of earlier runs go before the free-space check.
   const vesk::OrphanSweep swept = vesk::removeOrphanTemporaries(vesk::targetFolders(queuedCopies));
   if (swept.count > 0)
-    std::printf("  removed %zu unfinished file(s) of earlier runs (%s)\n", size_t(swept.count),
+    std::fprintf(g_out, "  removed %zu unfinished file(s) of earlier runs (%s)\n", size_t(swept.count),
                 vesk::fileSizeText(swept.bytes).c_str());
   std::string where;
   if (!EnoughRoom(queuedCopies, where)) {
@@ -364,14 +338,14 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   for (const FileEntry* e : queued) {
     if (e->resultOk) {
       ++arrived;
-      std::printf("  arrived  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
+      std::fprintf(g_out, "  arrived  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
       continue;
     }
     allArrived = false;
     const char* reason = !e->resultText.empty() ? e->resultText.c_str()
                          : g_stopSignal != 0   ? "not sent (cancelled)"
                                                : "not transferred";
-    std::printf("  failed   %s: %s\n", e->sourcePath.c_str(), reason);
+    std::fprintf(g_out, "  failed   %s: %s\n", e->sourcePath.c_str(), reason);
   }
   std::list<FileEntry> ofTarget;
   source->entriesForTarget(ofTarget, name);
@@ -391,39 +365,18 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Options opt;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--dry-run") {
-      opt.dryRun = true;
-    } else if (arg == "-h" || arg == "--help") {
-      return Usage(stdout);
-    } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
-      std::string profile = arg == "--to" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(5);
-      if (profile.empty()) return Fail("--to needs the name of a device profile");
-      opt.targets.push_back(profile);
-    } else if (arg == "--") {
-      for (++i; i < argc; ++i) opt.files.push_back(argv[i]);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail("unknown option " + arg);
-    } else {
-      opt.files.push_back(arg);
-    }
-  }
-  // Files are sent only to a device named with --to, never to a guessed one.
-  if (opt.targets.empty() && opt.files.size() > 1) {
-    std::fprintf(stderr, "%s: several files given without --to PROFILE; name the device to send them to\n",
-                 kProgram);
-    return Usage(stderr);
-  }
-  if (!opt.targets.empty() && opt.files.empty()) {
-    std::fprintf(stderr, "%s: --to names a device but no file to send to it\n", kProgram);
-    return Usage(stderr);
-  }
+void RequestStop(int signal) {
+  if (g_stopSignal == 0) g_stopSignal = signal;
+  if (DeviceModel* model = g_model.load()) model->requestCancel();
+}
+
+int StopSignal() { return int(g_stopSignal); }
+
+int RunSender(const Options& opt, FILE* out, FILE* err) {
+  g_out = out;
+  g_err = err;
   const std::string taskArg = opt.targets.empty() && !opt.files.empty() ? opt.files.front() : std::string();
   const bool haveWork = !opt.files.empty();
-  InstallStopSignals();
 
   AppContext& ctx = AppContext::instance();
   std::string scratchState;
@@ -451,7 +404,7 @@ int main(int argc, char** argv) {
     platform::ExclusiveFileLock::Result got = queueLock.lock(lockPath, false);
     if (got == platform::ExclusiveFileLock::Result::kBusy) {
       const long holder = platform::ExclusiveFileLock::holderOf(lockPath);
-      std::fprintf(stderr, "%s: waiting for another transfer%s to finish with the queue (Ctrl-C stops waiting)\n",
+      std::fprintf(g_err, "%s: waiting for another transfer%s to finish with the queue (Ctrl-C stops waiting)\n",
                    kProgram, holder > 0 ? (" (process " + std::to_string(holder) + ")").c_str() : "");
       got = g_stopSignal != 0 ? platform::ExclusiveFileLock::Result::kInterrupted : queueLock.lock(lockPath, true);
     }
@@ -461,7 +414,7 @@ int main(int argc, char** argv) {
       return Fail("the queue's lock file " + lockPath + " cannot be opened: " + queueLock.error());
   }
   auto printNotices = [&ctx] {
-    for (const std::string& notice : ctx.takeNotices()) std::fprintf(stderr, "%s: %s\n", kProgram, notice.c_str());
+    for (const std::string& notice : ctx.takeNotices()) std::fprintf(g_err, "%s: %s\n", kProgram, notice.c_str());
   };
 
   if (!opt.targets.empty()) {
@@ -498,7 +451,7 @@ int main(int argc, char** argv) {
   vesk::Device* source = model.sourceDevice();
   for (FileEntry& e : source->entries()) e.selected = e.taskFlag;
 
-  auto progressOwned = std::make_unique<ConsoleProgress>(isatty(STDOUT_FILENO) != 0);
+  auto progressOwned = std::make_unique<ConsoleProgress>(isatty(fileno(g_out)) != 0);
   ConsoleProgress& progress = *progressOwned;
   ctx.setProgressChannel(std::move(progressOwned));
   ctx.setStatusChannel(std::make_unique<ConsoleStatus>(progress));
@@ -507,7 +460,7 @@ int main(int argc, char** argv) {
   g_model.store(&model);
   if (g_stopSignal != 0) model.requestCancel();
 
-  if (opt.dryRun) std::printf("Dry run: nothing is sent and the state file is not changed.\n");
+  if (opt.dryRun) std::fprintf(g_out, "Dry run: nothing is sent and the state file is not changed.\n");
   bool allArrived = true;
   bool ranAny = false;
   std::vector<std::string> names;
@@ -519,12 +472,12 @@ int main(int argc, char** argv) {
     vesk::Device* target = model.findTarget(name);
     std::list<FileEntry> queued;
     source->runList(queued, name);
-    std::printf("Target %s (%s)\n", name.c_str(), target->deviceName().empty() ? "custom" : target->deviceName().c_str());
+    std::fprintf(g_out, "Target %s (%s)\n", name.c_str(), target->deviceName().empty() ? "custom" : target->deviceName().c_str());
     int arrived = 0;
     if (queued.empty()) {
       PrintIndented(Printf(Text(120), name), "  ");
     } else if (const int status = target->status(); status != vesk::kStatusPresent) {
-      std::printf("  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
+      std::fprintf(g_out, "  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
       allArrived = false;
     } else {
       allArrived &= SendTarget(model, name, opt.dryRun, progress, removal, arrived);
@@ -536,22 +489,24 @@ int main(int argc, char** argv) {
   // Queued files of targets whose profile did not load did not arrive either.
   for (const FileEntry& e : source->entries()) {
     if (e.selected && !model.findTarget(e.targetKey)) {
-      std::printf("Target %s: profile not found; %s stays queued\n", e.targetKey.c_str(), e.sourcePath.c_str());
+      std::fprintf(g_out, "Target %s: profile not found; %s stays queued\n", e.targetKey.c_str(), e.sourcePath.c_str());
       allArrived = false;
     }
   }
   if (ranAny) PrintIndented(Text(131), "");
   if (g_stopSignal != 0) {
-    std::printf("Stopped by signal %d; the files not sent stay queued.\n", int(g_stopSignal));
+    std::fprintf(g_out, "Stopped by signal %d; the files not sent stay queued.\n", int(g_stopSignal));
     allArrived = false;
   }
-  std::fflush(stdout);
+  std::fflush(g_out);
 
   if (!opt.dryRun && !ctx.saveStateFile()) {
-    std::fprintf(stderr, "%s: %s; the previous one is kept\n", kProgram, ctx.saveError().c_str());
+    std::fprintf(g_err, "%s: %s; the previous one is kept\n", kProgram, ctx.saveError().c_str());
     allArrived = false;
   }
   AppContext::destroyInstance();
   if (g_stopSignal != 0) return 128 + int(g_stopSignal);
   return allArrived ? 0 : 1;
 }
+
+}  // namespace send
