@@ -138,6 +138,14 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   first.setProcessEnvironment(env);
   first.start(FERRONA_APP_DIR "/ambrill", QStringList());
   ASSERT_TRUE(first.waitForStarted(10000));
+  // The window answers later starts once its socket (in TMPDIR) is there.
+  bool listening = false;
+  for (int i = 0; i < 600 && !listening; ++i) {
+    for (const auto& item : std::filesystem::directory_iterator(scratch.path()))
+      listening = listening || item.path().filename().string().rfind("ferrona-ambrill-", 0) == 0;
+    if (!listening) QThread::msleep(50);
+  }
+  ASSERT_TRUE(listening);
 
   QProcess second;
   second.setProcessEnvironment(env);
