@@ -1,7 +1,9 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# ferrona_library(NAME DIR [LIBS ...]): a static library from every *.cpp of
-# DIR (Windows implementation files, *_windows.cpp, are left out on Linux).
+# ferrona_library(NAME [LIBS ...] [EXCLUDE regex ...]): a static library from
+# every *.cpp of the current source folder, less the files whose path matches
+# an EXCLUDE pattern (Windows implementation files, *_windows.cpp, are left
+# out on Linux). Anchor the patterns ("/name\\.cpp$"): they see full paths.
 function(ferrona_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -43,14 +45,12 @@ function(ferrona_app_file src dest)
 endfunction()
 
 # ferrona_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program run by CTest.
-# Tests find the source tree's fixtures through FERRONA_TEST_DATA_DIR and the
-# application folder through FERRONA_APP_DIR.
+# Tests find the application folder through FERRONA_APP_DIR.
 function(ferrona_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ferrona_testsupport GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    FERRONA_TEST_DATA_DIR="${FERRONA_TEST_DATA_DIR}"
     FERRONA_APP_DIR="${FERRONA_APP_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
