@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_io.h"
+
 #include <dirent.h>
 #include <elf.h>
 #include <fcntl.h>
@@ -169,20 +171,7 @@ bool FinalName(const std::string& path, std::string& out, std::string& reason) {
 }
 
 // Writes all of data to fd; false with errno set on failure.
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+bool WriteAll(int fd, const std::string& data) { return WriteFully(fd, data.data(), data.size()); }
 
 // A regular file (or a new name) replaced by a flushed temporary beside it.
 bool ReplaceFile(const std::string& path, const std::string& data, std::string& reason) {
@@ -198,18 +187,19 @@ bool ReplaceFile(const std::string& path, const std::string& data, std::string& 
   struct stat old;
   if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   int err = 0;
-  if (!WriteAll(fd, data) || fsync(fd) != 0) err = errno;
+  if (!WriteAll(fd, data) || !FlushFile(fd)) err = errno;
   if (close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && rename(name.data(), path.c_str()) != 0) err = errno;
+  if (err == 0 && !RenameFile(name.data(), path)) err = errno;
   if (err != 0) {
     unlink(name.data());
     reason = ErrnoText("cannot be written", err);
     return false;
   }
-  int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
+  // The new file is in place; until its folder is flushed a power cut may
+  // bring back the old one, which is said rather than hidden.
+  if (!FlushFolder(folder)) {
+    reason = ErrnoText("was written, but its folder could not be flushed", errno);
+    return false;
   }
   return true;
 }
@@ -392,8 +382,7 @@ ReadResult ReadRegularFileFrom(int fd, uint64_t maxBytes, std::string& data, std
   char buffer[65536];
   while (out.size() < cap) {
     const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof buffer, cap - out.size()));
-    ssize_t n = read(fd, buffer, want);
-    if (n < 0 && errno == EINTR) continue;
+    ssize_t n = ReadSome(fd, buffer, want);
     if (n < 0) {
       reason = ErrnoText("cannot be read", errno);
       return ReadResult::kReadFailed;

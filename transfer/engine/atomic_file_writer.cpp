@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/win_error.h"
 
@@ -55,13 +56,7 @@ bool lockNewTemporary(int fd) {
   return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
 }
 
-bool syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
-  ::close(fd);
-  return ok;
-}
+bool syncFolder(const std::string& folder) { return platform::FlushFolder(folder); }
 
 }  // namespace
 
@@ -126,16 +121,8 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
 
 bool AtomicFileWriter::write(const char* data, size_t size) {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
-  while (size > 0) {
-    ssize_t done = ::write(fd_, data, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return fail(platform::LastWin32Error());
-    }
-    data += done;
-    size -= static_cast<size_t>(done);
-    written_ += static_cast<uint64_t>(done);
-  }
+  if (!platform::WriteFully(fd_, data, size)) return fail(platform::LastWin32Error());
+  written_ += size;
   startWriteback();
   return true;
 }
@@ -147,8 +134,7 @@ bool AtomicFileWriter::copyFrom(int inFd, size_t maxBytes, size_t& copied, bool&
   std::vector<char> buffer;
   while (copied < maxBytes) {
     if (copyInKernel_) {
-      ssize_t done = ::copy_file_range(inFd, nullptr, fd_, nullptr, maxBytes - copied, 0);
-      if (done < 0 && errno == EINTR) continue;
+      ssize_t done = platform::CopyRange(inFd, fd_, maxBytes - copied);
       if (done < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
         copyInKernel_ = false;  // not between these files: copy through memory
         continue;
@@ -160,8 +146,7 @@ bool AtomicFileWriter::copyFrom(int inFd, size_t maxBytes, size_t& copied, bool&
       continue;
     }
     buffer.resize(maxBytes - copied);
-    ssize_t got = ::read(inFd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
+    ssize_t got = platform::ReadSome(inFd, buffer.data(), buffer.size());
     if (got < 0) {
       readFailed = true;
       return fail(platform::LastWin32Error());
@@ -185,14 +170,14 @@ void AtomicFileWriter::startWriteback() {
 
 bool AtomicFileWriter::commit() {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
-  if (::fsync(fd_) != 0) {
+  if (!platform::FlushFile(fd_)) {
     int error = platform::LastWin32Error();
     discard();
     return fail(error);
   }
   // Renamed while still open, so that the lock covers the temporary until
   // it has its final name.
-  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
+  if (!platform::RenameFile(tempPath_, targetPath_)) {
     int error = platform::LastWin32Error();
     discard();
     return fail(error);
@@ -230,13 +215,14 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
 
   // One file: flush just that file. Several: one flush of their file system
   // covers all of them.
-  const bool flushed = held.size() == 1 ? ::fsync(held.front().fd) == 0 : ::syncfs(held.front().fd) == 0;
+  const bool flushed =
+      held.size() == 1 ? platform::FlushFile(held.front().fd) : platform::FlushFileSystem(held.front().fd);
   if (!flushed) lastError_ = platform::LastWin32Error();
 
   std::vector<std::string> folders;
   const size_t first = outcomes.size();
   for (const Held& file : held) {
-    bool placed = flushed && ::rename(file.tempPath.c_str(), file.targetPath.c_str()) == 0;
+    bool placed = flushed && platform::RenameFile(file.tempPath, file.targetPath);
     if (!placed) {
       if (flushed) lastError_ = platform::LastWin32Error();
       ::unlink(file.tempPath.c_str());

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/file_io.h"
 #include "platform/win_error.h"
 #include "transfer/engine/engine_trace.h"
 
@@ -53,8 +54,7 @@ bool Local_File::read(std::string& buffer) {
   buffer.resize(kChunkSize);  // keeps the allocation of earlier chunks
   size_t filled = 0;
   while (filled < kChunkSize) {
-    ssize_t got = ::read(fd_, &buffer[filled], kChunkSize - filled);
-    if (got < 0 && errno == EINTR) continue;
+    ssize_t got = platform::ReadSome(fd_, &buffer[filled], kChunkSize - filled);
     if (got < 0) {
       // The chunk is dropped rather than handed on half read; lastFailure
       // tells the caller that the file is incomplete.

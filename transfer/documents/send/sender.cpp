@@ -13,7 +13,6 @@
 #include "transfer/documents/send/sender.h"
 
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -27,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -219,12 +219,12 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
   for (const FileEntry& e : queued) {
     const std::string folder = ExistingFolder(platform::DirectoryPart(e.targetName));
     struct stat st;
-    struct statvfs vfs;
-    if (::stat(folder.c_str(), &st) != 0 || ::statvfs(folder.c_str(), &vfs) != 0) continue;
+    uint64_t available = 0;
+    if (::stat(folder.c_str(), &st) != 0 || !platform::FreeSpace(folder, available)) continue;
     Need& n = needs[st.st_dev];
     n.folder = folder;
     n.bytes += platform::FileSize(e.sourcePath);
-    n.available = uint64_t(vfs.f_bavail) * vfs.f_frsize;
+    n.available = available;
   }
   for (const auto& n : needs) {
     if (n.second.bytes > n.second.available) {
