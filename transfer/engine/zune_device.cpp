@@ -1,21 +1,17 @@
 #include "transfer/engine/zune_device.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/trace.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/engine_env.h"
 #include "transfer/engine/visitor.h"
-
-extern char** environ;
 
 namespace vesk {
 
@@ -211,17 +207,11 @@ Zune_Device::StartResult Zune_Device::startZuneSoftware() {
   platform::DWORD type = 0;
   if (!command.opened() || !ReadValue(command.get(), nullptr, data, type) || !IsText(type)) return kZuneStartFailed;
   std::string program = programOfCommand(FirstString(data));
-  pid_t pid = -1;
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
-  if (program.empty() || ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+  // The program runs on its own and is reaped when it ends.
+  if (!platform::SpawnDetached(program)) {
     platform::Trace("can`t open zune software.");
     return kZuneStartFailed;
   }
-  // The program runs on its own; a waiting thread reaps it when it ends.
-  std::thread([pid] {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-  }).detach();
   return kZuneStarted;
 }
 
