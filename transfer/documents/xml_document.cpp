@@ -273,15 +273,12 @@ bool CXmlDocument::parse() {
     illFormed_ = true;
     if (message.empty()) message = std::move(m);
   };
-  struct Open {
-    uint32_t elem;
-    uint32_t nameOff;
-    uint32_t nameLen;
-  };
-  std::vector<Open> stack;
+  std::vector<OpenTag> stack;
   uint32_t parent = 0;
   const char* p = text_.data();
   size_t i = 0;
+  // Each step passes over one markup construct; false when the text ends
+  // inside one.
   while (i < n) {
     const void* lt = std::memchr(p + i, '<', n - i);
     if (!lt) break;
@@ -291,120 +288,28 @@ bool CXmlDocument::parse() {
       break;
     }
     const unsigned char c = p[i + 1];
+    bool goOn = true;
     if (IsNameStart(c)) {
-      size_t j = i + 2;
-      while (j < n && IsNameChar(p[j])) ++j;
-      if (j >= n) {
-        fault(Unterminated("Element tag", i));
-        break;
-      }
-      if (!IsTagEnd(p[j])) {
-        fault(Incorrect("tag name character", j));
-        i = j;
-        continue;
-      }
-      size_t k = j;
-      while (k < n) {
-        const char ch = p[k];
-        if (ch == '>') break;
-        if (ch == '"' || ch == '\'') {
-          const void* q = std::memchr(p + k + 1, ch, n - k - 1);
-          if (!q) {
-            k = n;
-            break;
-          }
-          k = static_cast<const char*>(q) - p + 1;
-          continue;
-        }
-        ++k;
-      }
-      if (k >= n) {
-        fault(Unterminated("Element tag", i));
-        break;
-      }
-      const bool empty = p[k - 1] == '/' &&
-                         (k - 1 == j || IsSpace(p[k - 2]) || p[k - 2] == '"' || p[k - 2] == '\'');
-      uint32_t e = newRecord();
-      ElemPos& r = pos(e);
-      r.start = uint32_t(i);
-      r.startTagLen = uint32_t(k + 1 - i);
-      r.flags = uint32_t(stack.size() + 1) & 0xFFFF;
-      appendChild(parent, e);
-      if (empty) {
-        pos(e).length = pos(e).startTagLen;
-      } else {
-        stack.push_back({e, uint32_t(i + 1), uint32_t(j - i - 1)});
-        parent = e;
-      }
-      i = k + 1;
+      goOn = scanStartTag(i, stack, parent, fault);
     } else if (c == '/') {
-      const void* gt = std::memchr(p + i + 2, '>', n - i - 2);
-      if (!gt) {
-        fault(Unterminated("Element end tag", i));
-        break;
-      }
-      const size_t k = static_cast<const char*>(gt) - p;
-      size_t nameEnd = i + 2;
-      while (nameEnd < k && !IsSpace(p[nameEnd])) ++nameEnd;
-      const std::string_view endName(p + i + 2, nameEnd - i - 2);
-      size_t s = stack.size();
-      while (s > 0) {
-        const Open& o = stack[s - 1];
-        std::string_view openName(p + o.nameOff, o.nameLen);
-        bool same = openName.size() == endName.size();
-        if (same && (flags_ & kIgnoreCase)) {
-          for (size_t x = 0; x < endName.size() && same; ++x) same = LowerAscii(openName[x]) == LowerAscii(endName[x]);
-        } else if (same) {
-          same = openName == endName;
-        }
-        if (same) break;
-        --s;
-      }
-      if (s == 0) {
-        fault("No start tag for end tag '" + std::string(endName) + "'" + AtOffset(i));
-      } else {
-        if (s < stack.size()) {
-          const Open& top = stack.back();
-          fault("End tag '" + std::string(endName) + "'" + AtOffset(i) + " does not match start tag '" +
-                std::string(p + top.nameOff, top.nameLen) + "'" + AtOffset(pos(top.elem).start));
-          // Outermost first, so each element moves up at most once.
-          for (size_t u = s; u < stack.size(); ++u) {
-            uint32_t e = stack[u].elem;
-            pos(e).flags |= kNotEnded;
-            pos(e).length = pos(e).startTagLen;
-            moveChildrenUp(e);
-          }
-          pos(stack[s - 1].elem).flags |= kUnendedDescendant;
-        }
-        uint32_t e = stack[s - 1].elem;
-        pos(e).endTagLen = uint32_t(k + 1 - i);
-        pos(e).length = uint32_t(k + 1 - pos(e).start);
-        stack.resize(s - 1);
-        parent = stack.empty() ? 0 : stack.back().elem;
-      }
-      i = k + 1;
+      goOn = scanEndTag(i, stack, parent, fault);
     } else if (c == '?') {
       size_t end = FindFrom(text_, "?>", i + 2);
       if (end == std::string::npos) {
         fault(Unterminated("Processing instruction", i));
-        break;
+        goOn = false;
+      } else {
+        i = end + 2;
       }
-      i = end + 2;
     } else if (c == '!') {
-      if (!scanDeclaration(i, fault)) break;
+      goOn = scanDeclaration(i, fault);
     } else {
       fault(Incorrect("tag name character", i + 1));
       i += 1;
     }
+    if (!goOn) break;
   }
-  // Whatever is still open at the end is not ended; the innermost is reported.
-  for (size_t s = stack.size(); s > 0; --s) {
-    const Open& o = stack[s - 1];
-    pos(o.elem).flags |= kNotEnded;
-    pos(o.elem).length = uint32_t(n - pos(o.elem).start);
-    if (s > 1) pos(stack[s - 2].elem).flags |= kUnendedDescendant;
-    fault("Element '" + std::string(p + o.nameOff, o.nameLen) + "'" + AtOffset(pos(o.elem).start) + " not ended");
-  }
+  closeUnended(stack, fault);
   if (illFormed_) pos(0).flags |= kIllFormed;
   const uint32_t root = pos(0).child;
   if (!root) {
@@ -416,6 +321,131 @@ bool CXmlDocument::parse() {
   }
   result_ = std::move(message);
   return wellFormed_;
+}
+
+// A start tag at text_[i] (its name begins at i + 1): indexed as a child of
+// parent; an element that is not empty is opened. False when the text ends
+// inside the tag.
+template <typename Fault>
+bool CXmlDocument::scanStartTag(size_t& i, std::vector<OpenTag>& stack, uint32_t& parent, Fault& fault) {
+  const size_t n = text_.size();
+  const char* p = text_.data();
+  size_t j = i + 2;
+  while (j < n && IsNameChar(p[j])) ++j;
+  if (j >= n) {
+    fault(Unterminated("Element tag", i));
+    return false;
+  }
+  if (!IsTagEnd(p[j])) {
+    fault(Incorrect("tag name character", j));
+    i = j;
+    return true;
+  }
+  // The tag ends at the first ">" outside a quoted attribute value.
+  size_t k = j;
+  while (k < n) {
+    const char ch = p[k];
+    if (ch == '>') break;
+    if (ch == '"' || ch == '\'') {
+      const void* q = std::memchr(p + k + 1, ch, n - k - 1);
+      if (!q) {
+        k = n;
+        break;
+      }
+      k = static_cast<const char*>(q) - p + 1;
+      continue;
+    }
+    ++k;
+  }
+  if (k >= n) {
+    fault(Unterminated("Element tag", i));
+    return false;
+  }
+  const bool empty =
+      p[k - 1] == '/' && (k - 1 == j || IsSpace(p[k - 2]) || p[k - 2] == '"' || p[k - 2] == '\'');
+  uint32_t e = newRecord();
+  ElemPos& r = pos(e);
+  r.start = uint32_t(i);
+  r.startTagLen = uint32_t(k + 1 - i);
+  r.flags = uint32_t(stack.size() + 1) & 0xFFFF;
+  appendChild(parent, e);
+  if (empty) {
+    pos(e).length = pos(e).startTagLen;
+  } else {
+    stack.push_back({e, uint32_t(i + 1), uint32_t(j - i - 1)});
+    parent = e;
+  }
+  i = k + 1;
+  return true;
+}
+
+// An end tag at text_[i]: closes the innermost open element of its name;
+// elements opened inside it and never ended move up beside their children.
+// False when the text ends inside the tag.
+template <typename Fault>
+bool CXmlDocument::scanEndTag(size_t& i, std::vector<OpenTag>& stack, uint32_t& parent, Fault& fault) {
+  const size_t n = text_.size();
+  const char* p = text_.data();
+  const void* gt = std::memchr(p + i + 2, '>', n - i - 2);
+  if (!gt) {
+    fault(Unterminated("Element end tag", i));
+    return false;
+  }
+  const size_t k = static_cast<const char*>(gt) - p;
+  size_t nameEnd = i + 2;
+  while (nameEnd < k && !IsSpace(p[nameEnd])) ++nameEnd;
+  const std::string_view endName(p + i + 2, nameEnd - i - 2);
+  size_t s = stack.size();
+  while (s > 0) {
+    const OpenTag& o = stack[s - 1];
+    std::string_view openName(p + o.nameOff, o.nameLen);
+    bool same = openName.size() == endName.size();
+    if (same && (flags_ & kIgnoreCase)) {
+      for (size_t x = 0; x < endName.size() && same; ++x) same = LowerAscii(openName[x]) == LowerAscii(endName[x]);
+    } else if (same) {
+      same = openName == endName;
+    }
+    if (same) break;
+    --s;
+  }
+  if (s == 0) {
+    fault("No start tag for end tag '" + std::string(endName) + "'" + AtOffset(i));
+  } else {
+    if (s < stack.size()) {
+      const OpenTag& top = stack.back();
+      fault("End tag '" + std::string(endName) + "'" + AtOffset(i) + " does not match start tag '" +
+            std::string(p + top.nameOff, top.nameLen) + "'" + AtOffset(pos(top.elem).start));
+      // Outermost first, so each element moves up at most once.
+      for (size_t u = s; u < stack.size(); ++u) {
+        uint32_t e = stack[u].elem;
+        pos(e).flags |= kNotEnded;
+        pos(e).length = pos(e).startTagLen;
+        moveChildrenUp(e);
+      }
+      pos(stack[s - 1].elem).flags |= kUnendedDescendant;
+    }
+    uint32_t e = stack[s - 1].elem;
+    pos(e).endTagLen = uint32_t(k + 1 - i);
+    pos(e).length = uint32_t(k + 1 - pos(e).start);
+    stack.resize(s - 1);
+    parent = stack.empty() ? 0 : stack.back().elem;
+  }
+  i = k + 1;
+  return true;
+}
+
+// Whatever is still open at the end is not ended; the innermost is reported.
+template <typename Fault>
+void CXmlDocument::closeUnended(std::vector<OpenTag>& stack, Fault& fault) {
+  const size_t n = text_.size();
+  const char* p = text_.data();
+  for (size_t s = stack.size(); s > 0; --s) {
+    const OpenTag& o = stack[s - 1];
+    pos(o.elem).flags |= kNotEnded;
+    pos(o.elem).length = uint32_t(n - pos(o.elem).start);
+    if (s > 1) pos(stack[s - 2].elem).flags |= kUnendedDescendant;
+    fault("Element '" + std::string(p + o.nameOff, o.nameLen) + "'" + AtOffset(pos(o.elem).start) + " not ended");
+  }
 }
 
 // Passes over "<!..." at text_[i]: comment, CDATA, DOCTYPE or a declaration.

@@ -102,7 +102,19 @@ class CXmlDocument {
   uint32_t newRecord();
   void reserveRecords(uint32_t count);
   void clearIndex();
+  // An element whose end tag has not been seen yet, while parsing.
+  struct OpenTag {
+    uint32_t elem;
+    uint32_t nameOff;
+    uint32_t nameLen;
+  };
   bool parse();
+  template <typename Fault>
+  bool scanStartTag(size_t& i, std::vector<OpenTag>& stack, uint32_t& parent, Fault& fault);
+  template <typename Fault>
+  bool scanEndTag(size_t& i, std::vector<OpenTag>& stack, uint32_t& parent, Fault& fault);
+  template <typename Fault>
+  void closeUnended(std::vector<OpenTag>& stack, Fault& fault);
   template <typename Fault>
   bool scanDeclaration(size_t& i, Fault& fault);
   void appendChild(uint32_t parent, uint32_t child);
