@@ -476,6 +476,10 @@ bool ParseKey(const std::string& text, HKEY* root, REGSAM* view, std::string* su
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (argc < 2) return Usage(err, "");
   const std::string command = argv[1];
+  if (command == "-h" || command == "--help" || command == "help") {
+    Usage(out, "");
+    return 0;
+  }
   const int n = argc - 2;
   if (command == "query" && (n == 1 || n == 2)) return Query(argv[2], n == 2 ? argv[3] : nullptr, out, err);
   if (command == "add" && n == 4) return Add(argv[2], argv[3], argv[4], argv[5], err);
