@@ -879,6 +879,11 @@ void CkovMoveItDlg::AddArguments(const QStringList& arguments) {
   const int added = workbench::AddArgumentsToSession(
       args, [this](std::string& chosen) { return workbench::ChooseProfile(chosen, this); }, newTargets, error,
       notices);
+  ShowAdded(added, arguments, newTargets, error, notices);
+}
+
+void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vector<std::string>& newTargets,
+                              const std::string& error, const std::vector<std::string>& notices) {
   if (!notices.empty()) {
     QStringList texts;
     for (const std::string& notice : notices) texts << QString::fromLocal8Bit(notice.c_str());
@@ -889,20 +894,22 @@ void CkovMoveItDlg::AddArguments(const QStringList& arguments) {
     return;
   }
   // The new targets get their tabs, and the target view makes their pages.
-  const std::map<int, QBasicWidget*> before = m_targetPages;
-  {
-    QSignalBlocker block(m_pTabDeviceList);
-    for (const std::string& name : newTargets) {
-      m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
-      tabTargets_.push_back(name);
+  if (!newTargets.empty()) {
+    const std::map<int, QBasicWidget*> before = m_targetPages;
+    {
+      QSignalBlocker block(m_pTabDeviceList);
+      for (const std::string& name : newTargets) {
+        m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
+        tabTargets_.push_back(name);
+      }
     }
+    if (DeviceModel* model = workbench::Model()) model->buildTargetIds();
+    for (auto& page : m_targetPages)
+      if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
   }
-  model->buildTargetIds();
-  for (auto& page : m_targetPages)
-    if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
   SwitchCurrentTarget();
-  const QString from = arguments.size() == 1 ? arguments.front() : QString::number(arguments.size());
-  m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(from).arg(added));
+  const QString source = from.size() == 1 ? from.front() : QString::number(from.size());
+  m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(source).arg(added));
 }
 
 void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
@@ -936,19 +943,7 @@ void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
   std::vector<std::string> notices;
   // Added to the current tab's target, not queued: the user queues with ->.
   const int added = workbench::AddFilesToSession(files, {target}, false, newTargets, error, notices);
-  if (!notices.empty()) {
-    QStringList texts;
-    for (const std::string& notice : notices) texts << QString::fromLocal8Bit(notice.c_str());
-    ShowRunMessage(texts.join("\n\n"));
-  }
-  if (added < 0) {
-    m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Not added: %1").arg(QString::fromLocal8Bit(error.c_str())));
-    return;
-  }
-  SwitchCurrentTarget();
-  m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2")
-                         .arg(paths.size() == 1 ? paths.front() : QString::number(paths.size()))
-                         .arg(added));
+  ShowAdded(added, paths, newTargets, error, notices);
 }
 
 bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -148,6 +148,9 @@ class CkovMoveItDlg : public QBasicDialog {
   void AddArguments(const QStringList& arguments);
   // Files dropped on the source list join the current tab's target.
   void AddDroppedFiles(const QStringList& paths);
+  // Tells what an addition came to: notices, an error, new tabs, the status.
+  void ShowAdded(int added, const QStringList& from, const std::vector<std::string>& newTargets,
+                 const std::string& error, const std::vector<std::string>& notices);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::map<std::string, int> m_results;
