@@ -4,10 +4,11 @@
 #include "transfer/engine/device_file.h"
 #include "transfer/engine/engine_env.h"
 #include "transfer/engine/progress_bar.h"
+#include "transfer/engine/status_bar.h"
 
 namespace vesk {
 
-ScopedAutomationProgress::ScopedAutomationProgress() {
+ScopedAutomationProgress::ScopedAutomationProgress(std::string path) : path_(std::move(path)) {
   platform::SetAutomationProgress([this](uint64_t sent, uint64_t total) { report(sent, total); });
 }
 
@@ -24,6 +25,7 @@ void ScopedAutomationProgress::report(uint64_t sent, uint64_t total) {
   const uint64_t chunks = total / kChunkSize + 1;
   if (!started_) {
     started_ = true;
+    if (StatusBar* status = engineEnv().statusChannel()) status->setText(path_);
     progress->setRange(0, static_cast<int>(static_cast<uint32_t>(chunks)));
     progress->setValue(1);
     progress->setPosition(0);

@@ -119,7 +119,7 @@ bool Ipod_Device::quitITunes() {
 bool Ipod_File::open(const std::string& path, uint32_t) {
   added_ = false;
   std::shared_ptr<platform::ITunesOperationStatus> status;
-  ScopedAutomationProgress progress;
+  ScopedAutomationProgress progress(path);
   if (library_ && library_->AddFile(path, status) && status) {
     added_ = true;
     return true;

@@ -125,7 +125,7 @@ std::string WindowsMobile_Device::sameNameKey(const std::string& name) const { r
 bool WindowsMobile_File::open(const std::string& path, uint32_t) {
   std::shared_ptr<platform::MediaPlayer> player = player_ ? player_ : UsablePlayer();
   if (!player) return false;
-  ScopedAutomationProgress progress;
+  ScopedAutomationProgress progress(path);
   bool added = false;
   ForEachLocalCollection(*player, [&](platform::MediaCollection& collection) {
     std::shared_ptr<platform::MediaItem> media;
