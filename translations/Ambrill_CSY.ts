@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Připraveno k přenosu: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Spouštění aplikace iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Hledání iPodu...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Software iTunes nebyl nalezen.
-Nejprve si stáhněte a nainstalujte software iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nebyl nalezen žádný iPod.
+Připojte iPod a počkejte, až se připojí jeho jednotka.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Odstraňte některé soubory ze zařízení %s nebo přenášejte méně souborů.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Připojte zařízení Apple k počítači PC nebo Mac a synchronizujte je pomocí iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Před odpojením iPod bezpečně odeberte.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Verze iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Po dokončení přenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechat iTunes otevřené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechat iPod připojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zavřít iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečně odebrat iPod</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Po dokončení přenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechat iTunes otevřené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechat iPod připojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zavřít iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečně odebrat iPod</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavení režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Přenosné přehrávače (MTP): soubory se ukládají do složky videí přehrávače.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavení režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Přenosné přehrávače (MTP): soubory se ukládají do složky videí přehrávače.</translation>
     </message>
 </context>
 <context>

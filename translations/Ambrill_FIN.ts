@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Valmis siirtoon: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Käynnistetään iTunesia...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Etsitään iPodia...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes-ohjelmistoa ei löytynyt.
-Lataa ja asenna ensin iTunes-ohjelmisto.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPodia ei löytynyt.
+Liitä iPod ja odota, kunnes sen asema on otettu käyttöön.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Liitä Apple-laitteesi PC- tai Mac-tietokoneeseen ja synkronoi se iTunesin kanssa.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Poista iPod turvallisesti ennen kuin irrotat sen.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes-versio:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Kun siirto on valmis</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Jätä iTunes auki</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pidä iPod liitettynä</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Sulje iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Poista iPod turvallisesti</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Kun siirto on valmis</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Jätä iTunes auki</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pidä iPod liitettynä</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Sulje iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Poista iPod turvallisesti</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Kannettavat soittimet (MTP): tiedostot siirretään soittimen videokansioon.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Kannettavat soittimet (MTP): tiedostot siirretään soittimen videokansioon.</translation>
     </message>
 </context>
 <context>

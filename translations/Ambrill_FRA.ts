@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Prêt à transférer vers %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Démarrage d'iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Recherche de l'iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Le logiciel iTunes est introuvable.
-Veuillez d'abord télécharger et installer le logiciel iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Aucun iPod n'a été trouvé.
+Connectez votre iPod et attendez que son lecteur soit monté.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Veuillez connecter votre appareil Apple à votre PC ou Mac, puis le synchroniser avec iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Retirez votre iPod en toute sécurité avant de le débrancher.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Version d'iTunes :</translation>
+        <source>iPod:</source>
+        <translation>iPod :</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>À la fin du transfert</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Laisser iTunes ouvert</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Garder l'iPod connecté</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fermer iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Retirer l'iPod en toute sécurité</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>À la fin du transfert</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Laisser iTunes ouvert</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Garder l'iPod connecté</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fermer iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Retirer l'iPod en toute sécurité</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Paramètres du mode ActiveSync (Lecteur Windows Media) : ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lecteurs portables (MTP) : les fichiers sont placés dans le dossier vidéo du lecteur.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Paramètres du mode ActiveSync (Lecteur Windows Media) : ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lecteurs portables (MTP) : les fichiers sont placés dans le dossier vidéo du lecteur.</translation>
     </message>
 </context>
 <context>

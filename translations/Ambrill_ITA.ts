@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Pronto per il trasferimento su %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Avvio di iTunes in corso...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Ricerca dell'iPod in corso...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Il software iTunes non è stato trovato.
-Scaricare e installare prima il software iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nessun iPod trovato.
+Collegare l'iPod e attendere che la sua unità venga montata.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Collegare il dispositivo Apple al PC o al Mac e sincronizzarlo con iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Rimuovere l'iPod in modo sicuro prima di scollegarlo.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Versione di iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Al termine del trasferimento</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Lascia aperto iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Mantieni l'iPod collegato</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Chiudi iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Rimuovi l'iPod in modo sicuro</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Al termine del trasferimento</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Lascia aperto iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Mantieni l'iPod collegato</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Chiudi iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Rimuovi l'iPod in modo sicuro</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Impostazioni della modalità ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lettori portatili (MTP): i file vengono copiati nella cartella video del lettore.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Impostazioni della modalità ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lettori portatili (MTP): i file vengono copiati nella cartella video del lettore.</translation>
     </message>
 </context>
 <context>

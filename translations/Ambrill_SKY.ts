@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Pripravené na prenos: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Spúšťa sa iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Hľadá sa iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Softvér iTunes sa nenašiel.
-Najskôr si stiahnite a nainštalujte softvér iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nenašiel sa žiadny iPod.
+Pripojte iPod a počkajte, kým sa pripojí jeho jednotka.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Pripojte zariadenie Apple k počítaču PC alebo Mac a synchronizujte ho pomocou iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Pred odpojením iPod bezpečne odoberte.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Verzia iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Po dokončení prenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechať iTunes otvorené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechať iPod pripojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvoriť iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečne odobrať iPod</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Po dokončení prenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechať iTunes otvorené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechať iPod pripojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvoriť iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečne odobrať iPod</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavenia režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prenosné prehrávače (MTP): súbory sa ukladajú do priečinka videí prehrávača.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavenia režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prenosné prehrávače (MTP): súbory sa ukladajú do priečinka videí prehrávača.</translation>
     </message>
 </context>
 <context>

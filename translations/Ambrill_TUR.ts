@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Aktarıma hazır: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>iTunes başlatılıyor...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>iPod aranıyor...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes yazılımı bulunamadı.
-Lütfen önce iTunes yazılımını indirip yükleyin.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPod bulunamadı.
+Lütfen iPod'unuzu bağlayın ve sürücüsü bağlanana kadar bekleyin.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Lütfen Apple aygıtınızı PC'nize veya Mac'inize bağlayın ve iTunes ile eşitleyin.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>iPod'unuzu çıkarmadan önce lütfen güvenli bir şekilde kaldırın.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -416,8 +416,8 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes sürümü:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -544,12 +544,12 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Aktarım tamamlandığında</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes açık kalsın</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod'u bağlı tut</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes'u kapat</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod'u güvenli şekilde kaldır</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Aktarım tamamlandığında</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes açık kalsın</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod'u bağlı tut</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes'u kapat</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod'u güvenli şekilde kaldır</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Taşınabilir oynatıcılar (MTP): dosyalar oynatıcının video klasörüne aktarılır.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Taşınabilir oynatıcılar (MTP): dosyalar oynatıcının video klasörüne aktarılır.</translation>
     </message>
 </context>
 <context>

@@ -562,7 +562,7 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
                                      "version=\"001\"><common><item path_type=\"1|" + a +
                                          "|M4V|ipod|_orvex_\"/></common></format>");
     StartSession(true);
-    EXPECT_EQ(Tabs()->tabText(0), "iTunes");
+    EXPECT_EQ(Tabs()->tabText(0), "iPod");
     auto* page = Page<CIpodDlg>();
     if (!c.installed) {
       QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
@@ -580,7 +580,7 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
       const bool quit = std::find(script->calls.begin(), script->calls.end(), "Quit") != script->calls.end();
       EXPECT_EQ(quit, c.mode == 2);
       ASSERT_EQ(done_.size(), 1u);
-      EXPECT_EQ(done_[0].tabs, QStringList{"iTunes"});
+      EXPECT_EQ(done_[0].tabs, QStringList{"iPod"});
       EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(128)));
     }
     delete dialog_->Frame();

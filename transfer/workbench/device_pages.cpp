@@ -236,7 +236,7 @@ int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
   return 0;
 }
 
-// ---- iPod through iTunes ------------------------------------------------------------
+// ---- iPod (the iTunes seam: the mounted iPod's database) ----------------------------
 
 CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
     : CDeviceDlg(device, parent, pageId), ipod_(device) {
@@ -256,7 +256,7 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
 
 CIpodDlg::~CIpodDlg() { thread_.reset(); }
 
-void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iTunes version:")); }
+void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iPod:")); }
 
 int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
@@ -294,7 +294,7 @@ void CIpodDlg::StartITunes() {
 }
 
 void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
-  const int status = ipod_->status();  // creating the application object starts iTunes
+  const int status = ipod_->status();  // finds the mounted iPod and reads its database
   if (status == vesk::kStatusPresent) ApplySameNamePolicy();
   start_ = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
   started_ = true;
