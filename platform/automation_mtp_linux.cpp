@@ -100,9 +100,17 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   const std::string& name() const { return name_; }
+  // True while the device still answers.
+  bool answers() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (mtp_.getStorage(device_, LIBMTP_STORAGE_SORTBY_NOTSORTED) == 0) return true;
+    mtp_.clearErrors(device_);
+    return false;
+  }
 
   // The files of the video folder; false when the device cannot be read.
   bool videoFiles(std::vector<std::string>& names) {
+    std::lock_guard<std::mutex> guard(lock_);
     uint32_t folder = 0;
     uint32_t storage = 0;
     if (!findVideoFolder(folder, storage)) return false;
@@ -120,6 +128,7 @@ class Connection {
   // there goes once the new one has arrived; a failed send leaves no
   // object behind.
   bool send(const std::string& path, std::string& reason) {
+    std::lock_guard<std::mutex> guard(lock_);
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
       reason = path + " cannot be read";
@@ -250,6 +259,7 @@ class Connection {
   const Mtp& mtp_;
   LIBMTP_mtpdevice_t* device_;
   std::string name_;
+  std::mutex lock_;  // one call on the device at a time
 };
 
 using Device = std::shared_ptr<Connection>;
@@ -370,6 +380,16 @@ std::shared_ptr<AutomationObject> MakeMtpPlayer() {
     SetAutomationFailure("libmtp (libmtp.so.9) is not installed");
     return nullptr;
   }
+  // A device takes one session at a time: while a player of this process
+  // holds it (a run), later players share that session.
+  static std::mutex liveLock;
+  static std::weak_ptr<Connection> live;
+  std::lock_guard<std::mutex> guard(liveLock);
+  if (Device shared = live.lock()) {
+    if (shared->answers()) return std::make_shared<MtpPlayer>(shared);
+    SetAutomationFailure("the MTP device stopped answering");
+    return nullptr;
+  }
   LIBMTP_raw_device_t* raw = nullptr;
   int count = 0;
   if (mtp.detect(&raw, &count) != LIBMTP_ERROR_NONE || count <= 0 || !raw) {
@@ -383,7 +403,9 @@ std::shared_ptr<AutomationObject> MakeMtpPlayer() {
     SetAutomationFailure("the MTP device could not be opened (another program may be using it)");
     return nullptr;
   }
-  return std::make_shared<MtpPlayer>(std::make_shared<Connection>(mtp, device));
+  Device connection = std::make_shared<Connection>(mtp, device);
+  live = connection;
+  return std::make_shared<MtpPlayer>(connection);
 }
 
 }  // namespace platform

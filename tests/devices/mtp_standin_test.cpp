@@ -120,19 +120,22 @@ TEST_F(MtpStandIn, SameNamePolicyAgainstTheVideoFolder) {
 }
 
 // A send that stops mid-file leaves no object behind, and the file of that
-// name that was there stays.
+// name that was there stays; the device is still there, so the run goes on
+// with the next file (the check for the device shares the run's session).
 TEST_F(MtpStandIn, ASendThatFailsMidFileLeavesNoPartialObject) {
   std::string state = device_ + "fail_after 100000\n";
   PutFile(30, "clip.mp4", "old clip", state);
   WriteFile(state_, state);
   WriteFile(dir_ / "src/clip.mp4", PatternBytes(300000, 3));
+  WriteFile(dir_ / "src/tiny.mp4", "tiny");
   std::string out;
-  EXPECT_EQ(Send({"clip.mp4"}, 2, out), 1) << out;
+  EXPECT_EQ(Send({"clip.mp4", "tiny.mp4"}, 2, out), 1) << out;
   EXPECT_NE(out.find("failed   " + (dir_ / "src/clip.mp4")), std::string::npos) << out;
-  EXPECT_EQ(FilesIn(20), std::vector<std::string>{"clip.mp4=old clip"});
+  EXPECT_NE(out.find("arrived  " + (dir_ / "src/tiny.mp4")), std::string::npos) << out;
+  EXPECT_EQ(FilesIn(20), (std::vector<std::string>{"clip.mp4=old clip", "tiny.mp4=tiny"}));
   size_t dataFiles = 0;
   for (const auto& entry : std::filesystem::directory_iterator(state_ + ".d")) dataFiles += entry.is_regular_file();
-  EXPECT_EQ(dataFiles, 1u);
+  EXPECT_EQ(dataFiles, 2u);
 }
 
 // Without a default video folder the file goes to a Video folder at the

@@ -9,7 +9,8 @@
 //   fail_after <bytes>                 a send stops after that many bytes
 //   storage <id>
 //   object <id> <parent> <storage> <0 file|1 folder> <name>
-// The structures are libmtp's own, from its header.
+// A device opens one session at a time. The structures are libmtp's own,
+// from its header.
 #include <libmtp.h>
 
 #include <cstdio>
@@ -93,6 +94,9 @@ void Save(const State& state) {
   }
 }
 
+// A device takes one session at a time, as a real one does.
+int g_sessions = 0;
+
 uint32_t NextId(const State& state) {
   uint32_t next = 1000;
   for (const Object& o : state.objects) next = o.id >= next ? o.id + 1 : next;
@@ -128,13 +132,15 @@ LIBMTP_error_number_t LIBMTP_Detect_Raw_Devices(LIBMTP_raw_device_t** devices, i
 
 LIBMTP_mtpdevice_t* LIBMTP_Open_Raw_Device_Uncached(LIBMTP_raw_device_t*) {
   State state = Load();
-  if (!state.present) return nullptr;
+  if (!state.present || g_sessions > 0) return nullptr;
+  ++g_sessions;
   auto* device = static_cast<LIBMTP_mtpdevice_t*>(calloc(1, sizeof(LIBMTP_mtpdevice_t)));
   device->default_video_folder = state.defaultVideo;
   return device;
 }
 
 void LIBMTP_Release_Device(LIBMTP_mtpdevice_t* device) {
+  --g_sessions;
   for (LIBMTP_devicestorage_t* s = device->storage; s;) {
     LIBMTP_devicestorage_t* next = s->next;
     free(s);
@@ -155,6 +161,13 @@ char* LIBMTP_Get_Modelname(LIBMTP_mtpdevice_t*) {
 
 int LIBMTP_Get_Storage(LIBMTP_mtpdevice_t* device, int const) {
   State state = Load();
+  if (!state.present) return -1;  // unplugged
+  for (LIBMTP_devicestorage_t* s = device->storage; s;) {  // the list is made anew
+    LIBMTP_devicestorage_t* next = s->next;
+    free(s);
+    s = next;
+  }
+  device->storage = nullptr;
   LIBMTP_devicestorage_t* last = nullptr;
   for (uint32_t id : state.storages) {
     auto* s = static_cast<LIBMTP_devicestorage_t*>(calloc(1, sizeof(LIBMTP_devicestorage_t)));
