@@ -168,12 +168,19 @@ AutomationFactory RegisterAutomationClass(const std::string& classId, Automation
 // factory made nothing.
 std::shared_ptr<AutomationObject> CreateAutomationObject(const std::string& classId);
 
-// Why the last creation on this thread made nothing, in English ("no iPod
-// is mounted", "... cannot be read: ..."); empty when it made an object or
-// the factory gave no reason.
+// Why the last creation on this thread made nothing: the kind, and the
+// reason in English ("no iPod is mounted", "... cannot be read: ...");
+// kNone and empty when it made an object or the factory gave no reason.
+enum class AutomationFailure {
+  kNone,
+  kNoDevice,          // no iPod mounted, no MTP device found or opened
+  kUnreadableDevice,  // the device is there but its contents cannot be read
+  kMissingLibrary,    // the provider's library is not installed
+};
+AutomationFailure LastAutomationFailureKind();
 std::string LastAutomationFailure();
 // Called by a factory that makes nothing, to say why.
-void SetAutomationFailure(const std::string& reason);
+void SetAutomationFailure(AutomationFailure kind, const std::string& reason);
 
 // Progress of the file a provider is handing to the device (bytes sent of
 // total); set by the caller around AddFile or add, on this thread only.

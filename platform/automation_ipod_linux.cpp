@@ -662,18 +662,18 @@ std::shared_ptr<AutomationObject> MakeIpodApplication() {
     }
   }
   if (root.empty()) {
-    SetAutomationFailure("no iPod is mounted");
+    SetAutomationFailure(AutomationFailure::kNoDevice, "no iPod is mounted");
     return nullptr;
   }
   const Gpod& gpod = LoadGpod();
   if (!gpod.loaded) {
-    SetAutomationFailure("libgpod (libgpod.so.4) is not installed");
+    SetAutomationFailure(AutomationFailure::kMissingLibrary, "libgpod (libgpod.so.4) is not installed");
     return nullptr;
   }
   GError* error = nullptr;
   Itdb_iTunesDB* db = gpod.parse(root.c_str(), &error);
   if (!db) {
-    SetAutomationFailure("the iPod's database " + root + kDatabase + " cannot be read: " + TakeError(gpod, error));
+    SetAutomationFailure(AutomationFailure::kUnreadableDevice, "the iPod's database " + root + kDatabase + " cannot be read: " + TakeError(gpod, error));
     Trace(LastAutomationFailure());
     return nullptr;
   }

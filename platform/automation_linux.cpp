@@ -33,6 +33,7 @@ std::map<std::string, AutomationFactory>& Table() {
 }
 
 thread_local std::string t_failure;
+thread_local AutomationFailure t_failureKind = AutomationFailure::kNone;
 thread_local AutomationProgress t_progress;
 
 }  // namespace
@@ -51,6 +52,7 @@ AutomationFactory RegisterAutomationClass(const std::string& classId, Automation
 
 std::shared_ptr<AutomationObject> CreateAutomationObject(const std::string& classId) {
   t_failure.clear();
+  t_failureKind = AutomationFailure::kNone;
   AutomationFactory factory;
   {
     std::lock_guard<std::mutex> guard(TableLock());
@@ -63,7 +65,12 @@ std::shared_ptr<AutomationObject> CreateAutomationObject(const std::string& clas
 
 std::string LastAutomationFailure() { return t_failure; }
 
-void SetAutomationFailure(const std::string& reason) { t_failure = reason; }
+AutomationFailure LastAutomationFailureKind() { return t_failureKind; }
+
+void SetAutomationFailure(AutomationFailure kind, const std::string& reason) {
+  t_failureKind = kind;
+  t_failure = reason;
+}
 
 void SetAutomationProgress(AutomationProgress progress) { t_progress = std::move(progress); }
 

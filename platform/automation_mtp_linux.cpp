@@ -377,7 +377,7 @@ class MtpPlayer : public MediaPlayer {
 std::shared_ptr<AutomationObject> MakeMtpPlayer() {
   const Mtp& mtp = LoadMtp();
   if (!mtp.loaded) {
-    SetAutomationFailure("libmtp (libmtp.so.9) is not installed");
+    SetAutomationFailure(AutomationFailure::kMissingLibrary, "libmtp (libmtp.so.9) is not installed");
     return nullptr;
   }
   // A device takes one session at a time: while a player of this process
@@ -387,20 +387,21 @@ std::shared_ptr<AutomationObject> MakeMtpPlayer() {
   std::lock_guard<std::mutex> guard(liveLock);
   if (Device shared = live.lock()) {
     if (shared->answers()) return std::make_shared<MtpPlayer>(shared);
-    SetAutomationFailure("the MTP device stopped answering");
+    SetAutomationFailure(AutomationFailure::kNoDevice, "the MTP device stopped answering");
     return nullptr;
   }
   LIBMTP_raw_device_t* raw = nullptr;
   int count = 0;
   if (mtp.detect(&raw, &count) != LIBMTP_ERROR_NONE || count <= 0 || !raw) {
     std::free(raw);
-    SetAutomationFailure("no MTP device was found");
+    SetAutomationFailure(AutomationFailure::kNoDevice, "no MTP device was found");
     return nullptr;
   }
   LIBMTP_mtpdevice_t* device = mtp.open(&raw[0]);
   std::free(raw);
   if (!device) {
-    SetAutomationFailure("the MTP device could not be opened (another program may be using it)");
+    SetAutomationFailure(AutomationFailure::kNoDevice,
+                         "the MTP device could not be opened (another program may be using it)");
     return nullptr;
   }
   Device connection = std::make_shared<Connection>(mtp, device);

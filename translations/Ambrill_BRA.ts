@@ -412,6 +412,18 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Não é possível ler o banco de dados do iPod.
+Nada é enviado ao iPod, e o banco de dados dele permanece como está.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>O iPod não pode ser usado sem a libgpod.
+Instale o pacote libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

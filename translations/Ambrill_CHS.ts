@@ -412,6 +412,18 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>无法读取 iPod 的数据库。
+不会向 iPod 发送任何内容，其数据库保持不变。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>没有 libgpod 无法使用 iPod。
+请安装软件包 libgpod4。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>無法讀取 iPod 的資料庫。
+不會傳送任何內容到 iPod，其資料庫維持不變。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>沒有 libgpod 就無法使用 iPod。
+請安裝套件 libgpod4。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

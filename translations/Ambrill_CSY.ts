@@ -412,6 +412,18 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Databázi iPodu nelze přečíst.
+Do iPodu se nic neodešle a jeho databáze zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez knihovny libgpod nelze iPod používat.
+Nainstalujte balíček libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων του iPod.
+Δεν αποστέλλεται τίποτα στο iPod και η βάση δεδομένων του μένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Το iPod δεν μπορεί να χρησιμοποιηθεί χωρίς τη libgpod.
+Εγκαταστήστε το πακέτο libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

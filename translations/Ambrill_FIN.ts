@@ -412,6 +412,18 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPodin tietokantaa ei voi lukea.
+iPodiin ei lähetetä mitään, ja sen tietokanta jätetään ennalleen.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPodia ei voi käyttää ilman libgpodia.
+Asenna paketti libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

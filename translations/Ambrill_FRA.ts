@@ -412,6 +412,18 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>La base de données de l'iPod est illisible.
+Rien n'est envoyé à l'iPod et sa base de données reste inchangée.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>L'iPod ne peut pas être utilisé sans libgpod.
+Installez le paquet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Die Datenbank des iPods kann nicht gelesen werden.
+Es wird nichts an den iPod gesendet, und seine Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Ohne libgpod kann der iPod nicht verwendet werden.
+Bitte installieren Sie das Paket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

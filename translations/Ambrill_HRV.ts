@@ -412,6 +412,18 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Baza podataka iPoda ne može se pročitati.
+Na iPod se ništa ne šalje, a njegova baza podataka ostaje nepromijenjena.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPod se ne može koristiti bez biblioteke libgpod.
+Instalirajte paket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

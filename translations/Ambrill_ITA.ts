@@ -412,6 +412,18 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Impossibile leggere il database dell'iPod.
+Non viene inviato nulla all'iPod e il suo database resta invariato.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>L'iPod non può essere usato senza libgpod.
+Installare il pacchetto libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

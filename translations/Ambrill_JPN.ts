@@ -412,6 +412,18 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPod のデータベースを読み取れません。
+iPod には何も送信されず、データベースはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>libgpod がないと iPod を使用できません。
+パッケージ libgpod4 をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>De database van de iPod kan niet worden gelezen.
+Er wordt niets naar de iPod verzonden en de database blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>De iPod kan niet worden gebruikt zonder libgpod.
+Installeer het pakket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Nie można odczytać bazy danych iPoda.
+Nic nie zostanie wysłane do iPoda, a jego baza danych pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez biblioteki libgpod nie można używać iPoda.
+Zainstaluj pakiet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Databázu iPodu nie je možné prečítať.
+Do iPodu sa nič neodošle a jeho databáza zostane bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez knižnice libgpod nie je možné iPod používať.
+Nainštalujte balík libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

@@ -412,6 +412,18 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPodens databas kan inte läsas.
+Ingenting skickas till iPoden och dess databas lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPoden kan inte användas utan libgpod.
+Installera paketet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

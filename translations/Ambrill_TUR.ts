@@ -412,6 +412,18 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPod'un veritabanı okunamıyor.
+iPod'a hiçbir şey gönderilmez ve veritabanı olduğu gibi bırakılır.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPod, libgpod olmadan kullanılamaz.
+Lütfen libgpod4 paketini yükleyin.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>

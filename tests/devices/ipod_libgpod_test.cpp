@@ -207,6 +207,7 @@ TEST_F(IpodOnLibgpod, ADamagedDatabaseIsReportedAndLeftAlone) {
   Queue("videos/clip.mp4", PatternBytes(1000, 1));
 
   EXPECT_EQ(ipod_->status(), 1001);
+  EXPECT_EQ(ipod_->absentKind(), platform::AutomationFailure::kUnreadableDevice);
   EXPECT_NE(ipod_->absentReason().find("iPod_Control/iTunes/iTunesDB cannot be read"), std::string::npos)
       << ipod_->absentReason();
   EXPECT_FALSE(Run(2));

@@ -281,7 +281,12 @@ ScopedAutomationClass::~ScopedAutomationClass() { platform::RegisterAutomationCl
 ScopedFakeITunes::ScopedFakeITunes(std::shared_ptr<FakeITunesScript> script)
     : scope_(platform::kITunesApplicationClass, [script]() -> std::shared_ptr<platform::AutomationObject> {
         script->calls.push_back("create");
-        if (!script->installed) return nullptr;
+        if (!script->installed) {
+          if (script->failure != platform::AutomationFailure::kNone) {
+            platform::SetAutomationFailure(script->failure, "scripted failure");
+          }
+          return nullptr;
+        }
         return std::make_shared<Application>(script);
       }) {}
 

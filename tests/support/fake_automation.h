@@ -44,6 +44,8 @@ struct FakePlaylist {
 
 struct FakeITunesScript {
   bool installed = true;  // the factory makes an object
+  // What a factory that makes nothing says (as the iPod provider does).
+  platform::AutomationFailure failure = platform::AutomationFailure::kNone;
   std::string version = "12.9.0.164";
   bool versionFails = false;
   bool libraryPlaylistFails = false;

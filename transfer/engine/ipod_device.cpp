@@ -45,9 +45,11 @@ int Ipod_Device::status() {
   std::shared_ptr<platform::ITunesApplication> application = platform::CreateITunesApplication();
   if (!application) {
     absentReason_ = platform::LastAutomationFailure();
+    absentKind_ = platform::LastAutomationFailureKind();
     return kStatusAbsent;
   }
   absentReason_.clear();
+  absentKind_ = platform::AutomationFailure::kNone;
   std::string version;
   if (application->Version(version) && !version.empty()) version_ = version;
   return kStatusPresent;

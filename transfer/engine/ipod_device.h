@@ -43,6 +43,7 @@ class Ipod_Device : public Device {
   const std::string& versionText() const { return version_; }
   // Why the last status() found no library; may be empty.
   const std::string& absentReason() const { return absentReason_; }
+  platform::AutomationFailure absentKind() const { return absentKind_; }
   // Creates the application object and asks iTunes to quit (the iPod
   // provider removes the iPod safely).
   static bool quitITunes();
@@ -52,6 +53,7 @@ class Ipod_Device : public Device {
   std::shared_ptr<platform::ITunesLibraryPlaylist> library_;
   std::string version_;
   std::string absentReason_;
+  platform::AutomationFailure absentKind_ = platform::AutomationFailure::kNone;
 };
 
 // Adds one file to the iTunes library when it is opened; moves no bytes

@@ -301,6 +301,19 @@ void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
   pThreadEx->WakeAll();
 }
 
+QString CIpodDlg::AbsentText() const {
+  switch (ipod_->absentKind()) {
+    case platform::AutomationFailure::kUnreadableDevice:
+      return QCoreApplication::translate(
+          "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
+    case platform::AutomationFailure::kMissingLibrary:
+      return QCoreApplication::translate(
+          "CIpodDlg", "The iPod cannot be used without libgpod.\nPlease install the package libgpod4.");
+    default:
+      return shell::AppText(118);
+  }
+}
+
 void CIpodDlg::OnTimeout() {
   if (!started_) {
     if (active_) CycleProgress();
@@ -312,7 +325,7 @@ void CIpodDlg::OnTimeout() {
     ready_ = false;
     if (firstAttempt_) {
       firstAttempt_ = false;
-      const QString text = shell::AppText(118);
+      const QString text = AbsentText();
       shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", text);
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
     }
