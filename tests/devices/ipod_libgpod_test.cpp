@@ -247,6 +247,37 @@ TEST_F(IpodOnLibgpod, ACopyThatFailsLeavesNoFileAndNoTrack) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 small missing, 2 big arrived, 4 tracks wrong, 8 files left, 9x setup";
 }
 
+// A database that cannot be written (its folder read-only, in a private
+// mount namespace of a child process) fails the files it would have named,
+// takes their copies off the iPod and leaves the earlier database as it was.
+TEST_F(IpodOnLibgpod, ADatabaseThatCannotBeWrittenTakesTheFilesBack) {
+  const std::string root = ipod_fixture_.root();
+  const std::string before = ReadFile(ipod_fixture_.databasePath());
+  Queue("videos/clip.mp4", PatternBytes(100000, 7));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string itunes = root + "iPod_Control/iTunes";
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(90);
+    if (mount(itunes.c_str(), itunes.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, itunes.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      _exit(91);
+    }
+    if (!Run(2)) _exit(92);
+    int code = 0;
+    if (Entry("videos/clip.mp4").resultOk) code |= 1;
+    if (arrivals_ != 0) code |= 2;
+    if (!MusicFiles(root).empty()) code |= 4;
+    if (ReadFile(ipod_fixture_.databasePath()) != before) code |= 8;
+    _exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 arrived, 2 reported, 4 files left, 8 database changed, 9x setup";
+  EXPECT_TRUE(Tracks().empty());
+}
+
 // ambrill-send with an ipod target, end to end.
 TEST_F(IpodOnLibgpod, AmbrillSendBringsTheFilesToTheIpod) {
   testsupport::ScopedEnv config("XDG_CONFIG_HOME", scratch_ / "config");
