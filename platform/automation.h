@@ -4,11 +4,15 @@
 // rely on; every operation returns false when the call fails.
 //
 // Objects are made through a process-wide table that maps a class identity
-// to a factory. The shipped build registers no factory, so creation fails
-// and the targets behave as when the program is not installed. Tests (and a
-// future bridge to a real program) register factories.
+// to a factory. On Linux the table starts with two providers that do those
+// programs' job for the targets: the iTunes class is a mounted iPod's own
+// database (libgpod), the player class the first MTP device (libmtp); both
+// libraries are loaded when first needed. With no iPod mounted or no MTP
+// device found, creation fails and the targets behave as when the program is
+// not installed. Tests register their own factories in their place.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,13 +85,20 @@ class ITunesLibraryPlaylist {
  public:
   virtual ~ITunesLibraryPlaylist() = default;
   virtual bool AddFile(const std::string& path, std::shared_ptr<ITunesOperationStatus>& status) = 0;
+  // Makes every file added so far lasting. iTunes keeps its library itself
+  // (nothing to do); the iPod provider writes the iPod's database. False
+  // when that failed: the files added since the last save are then gone
+  // again, and the earlier database stays as it was.
+  virtual bool Save() { return true; }
 };
 
 class ITunesApplication : public AutomationObject {
  public:
+  // iTunes' version; the iPod provider answers the iPod's name and model.
   virtual bool Version(std::string& version) = 0;
   virtual bool LibraryPlaylist(std::shared_ptr<ITunesLibraryPlaylist>& playlist) = 0;
   virtual bool LibrarySource(std::shared_ptr<ITunesSource>& source) = 0;
+  // iTunes quits; the iPod provider removes the iPod safely (EjectDrive).
   virtual bool Quit() = 0;
 };
 
@@ -137,6 +148,8 @@ class MediaLibraryServices {
 
 class MediaPlayer : public AutomationObject {
  public:
+  // The player's version ("12.0.7600.16385"); the MTP provider answers the
+  // device's friendly name or model, which never starts with a digit.
   virtual bool versionInfo(std::string& version) = 0;
   virtual bool LibraryServices(std::shared_ptr<MediaLibraryServices>& services) = 0;
 };
@@ -147,11 +160,33 @@ using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
 
 // Registers the factory of a class identity (compared without regard to
 // case), replacing an earlier one; an empty factory removes the entry.
-void RegisterAutomationClass(const std::string& classId, AutomationFactory factory);
+// Returns the factory it replaced (empty when there was none), so that a
+// caller can put it back.
+AutomationFactory RegisterAutomationClass(const std::string& classId, AutomationFactory factory);
 
 // A new object of the class; nullptr when no factory is registered or the
 // factory made nothing.
 std::shared_ptr<AutomationObject> CreateAutomationObject(const std::string& classId);
+
+// Why the last creation on this thread made nothing: the kind, and the
+// reason in English ("no iPod is mounted", "... cannot be read: ...");
+// kNone and empty when it made an object or the factory gave no reason.
+enum class AutomationFailure {
+  kNone,
+  kNoDevice,          // no iPod mounted, no MTP device found or opened
+  kUnreadableDevice,  // the device is there but its contents cannot be read
+  kMissingLibrary,    // the provider's library is not installed
+};
+AutomationFailure LastAutomationFailureKind();
+std::string LastAutomationFailure();
+// Called by a factory that makes nothing, to say why.
+void SetAutomationFailure(AutomationFailure kind, const std::string& reason);
+
+// Progress of the file a provider is handing to the device (bytes sent of
+// total); set by the caller around AddFile or add, on this thread only.
+using AutomationProgress = std::function<void(uint64_t sent, uint64_t total)>;
+void SetAutomationProgress(AutomationProgress progress);
+void ReportAutomationProgress(uint64_t sent, uint64_t total);
 
 // The application objects of the two programs, or nullptr.
 std::shared_ptr<ITunesApplication> CreateITunesApplication();

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>جاهز للنقل إلى %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>جارٍ تشغيل iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>جارٍ البحث عن iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>لم يتم العثور على برنامج iTunes.
-يرجى تنزيل برنامج iTunes وتثبيته أولاً.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>لم يتم العثور على iPod.
+يرجى توصيل جهاز iPod والانتظار حتى يتم تركيب محرك الأقراص الخاص به.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 يرجى حذف بعض الملفات من %s أو نقل عدد أقل من الملفات.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>يرجى توصيل جهاز Apple بالكمبيوتر الشخصي أو بجهاز Mac ومزامنته مع iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>يرجى إزالة جهاز iPod بأمان قبل فصله.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>تعذّرت قراءة قاعدة بيانات iPod.
+لن يُرسل أي شيء إلى iPod، وستبقى قاعدة بياناته كما هي.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>لا يمكن استخدام iPod بدون libgpod.
+يرجى تثبيت الحزمة libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>إصدار iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>عند اكتمال النقل</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>إبقاء iTunes مفتوحاً</translation>
+        <source>Keep the iPod connected</source>
+        <translation>إبقاء iPod متصلاً</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>إغلاق iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>إزالة iPod بأمان</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>عند اكتمال النقل</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>إبقاء iTunes مفتوحاً</translation>
+        <source>Keep the iPod connected</source>
+        <translation>إبقاء iPod متصلاً</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>إغلاق iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>إزالة iPod بأمان</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>إعدادات وضع ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>المشغلات المحمولة (MTP): تُنقل الملفات إلى مجلد الفيديو في المشغل.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>إعدادات وضع ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>المشغلات المحمولة (MTP): تُنقل الملفات إلى مجلد الفيديو في المشغل.</translation>
     </message>
 </context>
 <context>

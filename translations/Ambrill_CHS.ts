@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>已准备好传输到 %s。</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>正在启动 iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>正在查找 iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>未找到 iTunes 软件。
-请先下载并安装 iTunes 软件。</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>未找到 iPod。
+请连接您的 iPod，并等待其驱动器挂载完成。</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 请删除 %s 上的部分文件，或减少要传输的文件。</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>请将您的 Apple 设备连接到 PC 或 Mac，并使用 iTunes 进行同步。</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>拔下 iPod 之前，请先安全移除它。</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>无法读取 iPod 的数据库。
+不会向 iPod 发送任何内容，其数据库保持不变。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>没有 libgpod 无法使用 iPod。
+请安装软件包 libgpod4。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes 版本：</translation>
+        <source>iPod:</source>
+        <translation>iPod：</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>传输完成后</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>保持 iTunes 打开</translation>
+        <source>Keep the iPod connected</source>
+        <translation>保持 iPod 连接</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>关闭 iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>安全移除 iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>传输完成后</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>保持 iTunes 打开</translation>
+        <source>Keep the iPod connected</source>
+        <translation>保持 iPod 连接</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>关闭 iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>安全移除 iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) 模式设置：?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>便携式播放器 (MTP)：文件将传输到播放器的视频文件夹。</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) 模式设置：?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>便携式播放器 (MTP)：文件将传输到播放器的视频文件夹。</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>已準備好傳輸至 %s。</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>正在啟動 iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>正在尋找 iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>找不到 iTunes 軟體。
-請先下載並安裝 iTunes 軟體。</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>找不到 iPod。
+請連接您的 iPod，並等待其磁碟機掛載完成。</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 請刪除 %s 上的部分檔案，或減少要傳輸的檔案。</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>請將您的 Apple 裝置連接到 PC 或 Mac，並使用 iTunes 進行同步。</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>拔除 iPod 之前，請先安全移除它。</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>無法讀取 iPod 的資料庫。
+不會傳送任何內容到 iPod，其資料庫維持不變。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>沒有 libgpod 就無法使用 iPod。
+請安裝套件 libgpod4。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes 版本：</translation>
+        <source>iPod:</source>
+        <translation>iPod：</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>傳輸完成後</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>保持 iTunes 開啟</translation>
+        <source>Keep the iPod connected</source>
+        <translation>保持 iPod 連線</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>關閉 iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>安全移除 iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>傳輸完成後</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>保持 iTunes 開啟</translation>
+        <source>Keep the iPod connected</source>
+        <translation>保持 iPod 連線</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>關閉 iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>安全移除 iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) 模式設定：?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>可攜式播放器 (MTP)：檔案會傳送到播放器的視訊資料夾。</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) 模式設定：?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>可攜式播放器 (MTP)：檔案會傳送到播放器的視訊資料夾。</translation>
     </message>
 </context>
 <context>

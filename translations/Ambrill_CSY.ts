@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Připraveno k přenosu: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Spouštění aplikace iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Hledání iPodu...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Software iTunes nebyl nalezen.
-Nejprve si stáhněte a nainstalujte software iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nebyl nalezen žádný iPod.
+Připojte iPod a počkejte, až se připojí jeho jednotka.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Odstraňte některé soubory ze zařízení %s nebo přenášejte méně souborů.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Připojte zařízení Apple k počítači PC nebo Mac a synchronizujte je pomocí iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Před odpojením iPod bezpečně odeberte.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Databázi iPodu nelze přečíst.
+Do iPodu se nic neodešle a jeho databáze zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez knihovny libgpod nelze iPod používat.
+Nainstalujte balíček libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Verze iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Po dokončení přenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechat iTunes otevřené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechat iPod připojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zavřít iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečně odebrat iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Po dokončení přenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechat iTunes otevřené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechat iPod připojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zavřít iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečně odebrat iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavení režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Přenosné přehrávače (MTP): soubory se ukládají do složky videí přehrávače.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavení režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Přenosné přehrávače (MTP): soubory se ukládají do složky videí přehrávače.</translation>
     </message>
 </context>
 <context>

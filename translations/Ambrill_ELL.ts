@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Έτοιμο για μεταφορά: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Εκκίνηση του iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Αναζήτηση του iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Το λογισμικό iTunes δεν βρέθηκε.
-Κατεβάστε και εγκαταστήστε πρώτα το λογισμικό iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Δεν βρέθηκε iPod.
+Συνδέστε το iPod σας και περιμένετε μέχρι να προσαρτηθεί η μονάδα του.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Διαγράψτε ορισμένα αρχεία από τη συσκευή %s ή μεταφέρετε λιγότερα αρχεία.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Συνδέστε τη συσκευή Apple στον υπολογιστή PC ή Mac και συγχρονίστε τη με το iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Αφαιρέστε με ασφάλεια το iPod σας πριν το αποσυνδέσετε.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων του iPod.
+Δεν αποστέλλεται τίποτα στο iPod και η βάση δεδομένων του μένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Το iPod δεν μπορεί να χρησιμοποιηθεί χωρίς τη libgpod.
+Εγκαταστήστε το πακέτο libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Έκδοση iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Να παραμένει ανοιχτό το iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Διατήρηση της σύνδεσης του iPod</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Κλείσιμο του iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Ασφαλής αφαίρεση του iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Μετά την ολοκλήρωση της μεταφοράς</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Να παραμένει ανοιχτό το iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Διατήρηση της σύνδεσης του iPod</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Κλείσιμο του iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Ασφαλής αφαίρεση του iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Ρυθμίσεις λειτουργίας ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Φορητές συσκευές αναπαραγωγής (MTP): τα αρχεία μεταφέρονται στον φάκελο βίντεο της συσκευής.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Ρυθμίσεις λειτουργίας ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Φορητές συσκευές αναπαραγωγής (MTP): τα αρχεία μεταφέρονται στον φάκελο βίντεο της συσκευής.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Ready to transfer to %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Starting iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Looking for the iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes software is not found.
-Please download and install iTunes software at first.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Please delete some files on %s or don't transfer some files.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Please remove your iPod safely before you unplug it.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes version:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</translation>
         <translation>When transfer finished</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Keep iTunes opened</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Keep the iPod connected</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Close iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Remove the iPod safely</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</translation>
         <translation>When transfer finished</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Keep iTunes opened</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Keep the iPod connected</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Close iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Remove the iPod safely</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) mode settings: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Portable players (MTP): files go to the player's video folder.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) mode settings: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Portable players (MTP): files go to the player's video folder.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Valmis siirtoon: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Käynnistetään iTunesia...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Etsitään iPodia...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes-ohjelmistoa ei löytynyt.
-Lataa ja asenna ensin iTunes-ohjelmisto.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPodia ei löytynyt.
+Liitä iPod ja odota, kunnes sen asema on otettu käyttöön.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Liitä Apple-laitteesi PC- tai Mac-tietokoneeseen ja synkronoi se iTunesin kanssa.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Poista iPod turvallisesti ennen kuin irrotat sen.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPodin tietokantaa ei voi lukea.
+iPodiin ei lähetetä mitään, ja sen tietokanta jätetään ennalleen.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPodia ei voi käyttää ilman libgpodia.
+Asenna paketti libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes-versio:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Kun siirto on valmis</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Jätä iTunes auki</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pidä iPod liitettynä</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Sulje iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Poista iPod turvallisesti</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Kun siirto on valmis</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Jätä iTunes auki</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pidä iPod liitettynä</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Sulje iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Poista iPod turvallisesti</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Kannettavat soittimet (MTP): tiedostot siirretään soittimen videokansioon.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync-tilan (Windows Media Player) asetukset: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Kannettavat soittimet (MTP): tiedostot siirretään soittimen videokansioon.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Prêt à transférer vers %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Démarrage d'iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Recherche de l'iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Le logiciel iTunes est introuvable.
-Veuillez d'abord télécharger et installer le logiciel iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Aucun iPod n'a été trouvé.
+Connectez votre iPod et attendez que son lecteur soit monté.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Veuillez connecter votre appareil Apple à votre PC ou Mac, puis le synchroniser avec iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Retirez votre iPod en toute sécurité avant de le débrancher.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>La base de données de l'iPod est illisible.
+Rien n'est envoyé à l'iPod et sa base de données reste inchangée.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>L'iPod ne peut pas être utilisé sans libgpod.
+Installez le paquet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Version d'iTunes :</translation>
+        <source>iPod:</source>
+        <translation>iPod :</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>À la fin du transfert</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Laisser iTunes ouvert</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Garder l'iPod connecté</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fermer iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Retirer l'iPod en toute sécurité</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>À la fin du transfert</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Laisser iTunes ouvert</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Garder l'iPod connecté</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fermer iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Retirer l'iPod en toute sécurité</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Paramètres du mode ActiveSync (Lecteur Windows Media) : ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lecteurs portables (MTP) : les fichiers sont placés dans le dossier vidéo du lecteur.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Paramètres du mode ActiveSync (Lecteur Windows Media) : ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lecteurs portables (MTP) : les fichiers sont placés dans le dossier vidéo du lecteur.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Bereit zur Übertragung auf %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>iTunes wird gestartet...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>iPod wird gesucht...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Die iTunes-Software wurde nicht gefunden.
-Bitte laden Sie zuerst die iTunes-Software herunter und installieren Sie sie.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Es wurde kein iPod gefunden.
+Bitte schließen Sie Ihren iPod an und warten Sie, bis sein Laufwerk eingehängt ist.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Bitte schließen Sie Ihr Apple-Gerät an Ihren PC oder Mac an und synchronisieren Sie es mit iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Bitte entfernen Sie Ihren iPod sicher, bevor Sie ihn abziehen.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Die Datenbank des iPods kann nicht gelesen werden.
+Es wird nichts an den iPod gesendet, und seine Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Ohne libgpod kann der iPod nicht verwendet werden.
+Bitte installieren Sie das Paket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes-Version:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <translation>Nach Abschluss der Übertragung</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes geöffnet lassen</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod verbunden lassen</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes schließen</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod sicher entfernen</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <translation>Nach Abschluss der Übertragung</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes geöffnet lassen</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod verbunden lassen</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes schließen</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod sicher entfernen</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Einstellungen für den ActiveSync-Modus (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Tragbare Player (MTP): Dateien werden in den Videoordner des Players übertragen.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Einstellungen für den ActiveSync-Modus (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Tragbare Player (MTP): Dateien werden in den Videoordner des Players übertragen.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Spremno za prijenos: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Pokretanje iTunesa...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Traženje iPoda...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Softver iTunes nije pronađen.
-Najprije preuzmite i instalirajte softver iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPod nije pronađen.
+Povežite svoj iPod i pričekajte da se njegov pogon montira.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Povežite svoj Apple uređaj s PC-jem ili Macom i sinkronizirajte ga pomoću iTunesa.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Sigurno uklonite iPod prije nego što ga odspojite.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Baza podataka iPoda ne može se pročitati.
+Na iPod se ništa ne šalje, a njegova baza podataka ostaje nepromijenjena.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPod se ne može koristiti bez biblioteke libgpod.
+Instalirajte paket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Verzija iTunesa:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <translation>Po završetku prijenosa</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ostavi iTunes otvoren</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ostavi iPod povezan</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvori iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Sigurno ukloni iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <translation>Po završetku prijenosa</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ostavi iTunes otvoren</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ostavi iPod povezan</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvori iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Sigurno ukloni iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Postavke načina rada ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prijenosni uređaji za reprodukciju (MTP): datoteke se spremaju u mapu videozapisa uređaja.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Postavke načina rada ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prijenosni uređaji za reprodukciju (MTP): datoteke se spremaju u mapu videozapisa uređaja.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Pronto per il trasferimento su %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Avvio di iTunes in corso...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Ricerca dell'iPod in corso...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Il software iTunes non è stato trovato.
-Scaricare e installare prima il software iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nessun iPod trovato.
+Collegare l'iPod e attendere che la sua unità venga montata.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Collegare il dispositivo Apple al PC o al Mac e sincronizzarlo con iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Rimuovere l'iPod in modo sicuro prima di scollegarlo.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Impossibile leggere il database dell'iPod.
+Non viene inviato nulla all'iPod e il suo database resta invariato.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>L'iPod non può essere usato senza libgpod.
+Installare il pacchetto libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Versione di iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Al termine del trasferimento</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Lascia aperto iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Mantieni l'iPod collegato</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Chiudi iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Rimuovi l'iPod in modo sicuro</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Al termine del trasferimento</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Lascia aperto iTunes</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Mantieni l'iPod collegato</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Chiudi iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Rimuovi l'iPod in modo sicuro</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Impostazioni della modalità ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lettori portatili (MTP): i file vengono copiati nella cartella video del lettore.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Impostazioni della modalità ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Lettori portatili (MTP): i file vengono copiati nella cartella video del lettore.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>%s への転送の準備ができました。</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>iTunes を起動しています...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>iPod を探しています...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes ソフトウェアが見つかりません。
-先に iTunes ソフトウェアをダウンロードしてインストールしてください。</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPod が見つかりません。
+iPod を接続し、ドライブがマウントされるまでお待ちください。</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 %s のファイルを削除するか、転送するファイルを減らしてください。</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Apple デバイスを PC または Mac に接続し、iTunes と同期してください。</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>iPod を取り外す前に、安全な取り外しを行ってください。</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPod のデータベースを読み取れません。
+iPod には何も送信されず、データベースはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>libgpod がないと iPod を使用できません。
+パッケージ libgpod4 をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes のバージョン:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>転送完了時</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes を開いたままにする</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod を接続したままにする</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes を閉じる</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod を安全に取り外す</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>転送完了時</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes を開いたままにする</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod を接続したままにする</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes を閉じる</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod を安全に取り外す</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) モードの設定: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>ポータブル プレーヤー (MTP)：ファイルはプレーヤーのビデオ フォルダーに転送されます。</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) モードの設定: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>ポータブル プレーヤー (MTP)：ファイルはプレーヤーのビデオ フォルダーに転送されます。</translation>
     </message>
 </context>
 <context>

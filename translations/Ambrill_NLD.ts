@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Klaar om over te zetten naar %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>iTunes wordt gestart...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>iPod wordt gezocht...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>De iTunes-software is niet gevonden.
-Download en installeer eerst de iTunes-software.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Er is geen iPod gevonden.
+Sluit uw iPod aan en wacht tot het station is gekoppeld.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Sluit uw Apple-apparaat aan op uw pc of Mac en synchroniseer het met iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Verwijder uw iPod veilig voordat u de kabel loskoppelt.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>De database van de iPod kan niet worden gelezen.
+Er wordt niets naar de iPod verzonden en de database blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>De iPod kan niet worden gebruikt zonder libgpod.
+Installeer het pakket libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes-versie:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <translation>Na afloop van de overdracht</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes open laten</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod verbonden houden</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes sluiten</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod veilig verwijderen</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <translation>Na afloop van de overdracht</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes open laten</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod verbonden houden</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes sluiten</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod veilig verwijderen</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Instellingen voor de ActiveSync-modus (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Draagbare spelers (MTP): bestanden gaan naar de videomap van de speler.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Instellingen voor de ActiveSync-modus (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Draagbare spelers (MTP): bestanden gaan naar de videomap van de speler.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Gotowe do przesyłania: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Uruchamianie programu iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Wyszukiwanie iPoda...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Nie znaleziono oprogramowania iTunes.
-Najpierw pobierz i zainstaluj oprogramowanie iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nie znaleziono iPoda.
+Podłącz iPoda i poczekaj, aż jego napęd zostanie zamontowany.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Usuń część plików z urządzenia %s lub prześlij mniej plików.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Podłącz urządzenie Apple do komputera PC lub Mac i zsynchronizuj je z programem iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Przed odłączeniem iPoda bezpiecznie go usuń.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Nie można odczytać bazy danych iPoda.
+Nic nie zostanie wysłane do iPoda, a jego baza danych pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez biblioteki libgpod nie można używać iPoda.
+Zainstaluj pakiet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Wersja iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <translation>Po zakończeniu przesyłania</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Pozostaw program iTunes otwarty</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pozostaw iPoda podłączonego</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zamknij program iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpiecznie usuń iPoda</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <translation>Po zakończeniu przesyłania</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Pozostaw program iTunes otwarty</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Pozostaw iPoda podłączonego</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zamknij program iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpiecznie usuń iPoda</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Ustawienia trybu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Przenośne odtwarzacze (MTP): pliki trafiają do folderu wideo odtwarzacza.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Ustawienia trybu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Przenośne odtwarzacze (MTP): pliki trafiają do folderu wideo odtwarzacza.</translation>
     </message>
 </context>
 <context>

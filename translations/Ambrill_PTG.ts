@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Pronto para transferir para %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>A iniciar o iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>A procurar o iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>O software iTunes não foi encontrado.
-Descarregue e instale primeiro o software iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Não foi encontrado nenhum iPod.
+Ligue o seu iPod e aguarde até que a respetiva unidade seja montada.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Ligue o seu dispositivo Apple ao PC ou Mac e sincronize-o com o iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Remova o iPod com segurança antes de o desligar.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Não é possível ler a base de dados do iPod.
+Nada é enviado para o iPod e a respetiva base de dados fica como está.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>O iPod não pode ser utilizado sem a libgpod.
+Instale o pacote libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Versão do iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
         <translation>Quando a transferência terminar</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Manter o iTunes aberto</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Manter o iPod ligado</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fechar o iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Remover o iPod com segurança</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
         <translation>Quando a transferência terminar</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Manter o iTunes aberto</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Manter o iPod ligado</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Fechar o iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Remover o iPod com segurança</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Elimine alguns ficheiros de %s ou transfira menos ficheiros.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Definições do modo ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Leitores portáteis (MTP): os ficheiros vão para a pasta de vídeos do leitor.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Definições do modo ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Leitores portáteis (MTP): os ficheiros vão para a pasta de vídeos do leitor.</translation>
     </message>
 </context>
 <context>

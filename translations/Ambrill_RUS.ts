@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Готово к передаче: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Запуск iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Поиск iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Программа iTunes не найдена.
-Сначала загрузите и установите программу iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPod не найден.
+Подключите iPod и подождите, пока его диск будет смонтирован.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Удалите часть файлов с устройства %s или передавайте меньше файлов.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Подключите устройство Apple к компьютеру PC или Mac и синхронизируйте его с iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Перед отключением iPod выполните его безопасное извлечение.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Не удаётся прочитать базу данных iPod.
+На iPod ничего не передаётся, а его база данных остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Без libgpod использовать iPod невозможно.
+Установите пакет libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Версия iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>По завершении передачи</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Оставить iTunes открытым</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Оставить iPod подключённым</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Закрыть iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Безопасно извлечь iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>По завершении передачи</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Оставить iTunes открытым</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Оставить iPod подключённым</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Закрыть iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Безопасно извлечь iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Please delete some files on %s or don't transfer some files.</source>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Параметры режима ActiveSync (проигрыватель Windows Media): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Портативные плееры (MTP): файлы передаются в папку видео плеера.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Параметры режима ActiveSync (проигрыватель Windows Media): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Портативные плееры (MTP): файлы передаются в папку видео плеера.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Pripravené na prenos: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Spúšťa sa iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Hľadá sa iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>Softvér iTunes sa nenašiel.
-Najskôr si stiahnite a nainštalujte softvér iTunes.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Nenašiel sa žiadny iPod.
+Pripojte iPod a počkajte, kým sa pripojí jeho jednotka.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Pripojte zariadenie Apple k počítaču PC alebo Mac a synchronizujte ho pomocou iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Pred odpojením iPod bezpečne odoberte.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>Databázu iPodu nie je možné prečítať.
+Do iPodu sa nič neodošle a jeho databáza zostane bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>Bez knižnice libgpod nie je možné iPod používať.
+Nainštalujte balík libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>Verzia iTunes:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Po dokončení prenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechať iTunes otvorené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechať iPod pripojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvoriť iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečne odobrať iPod</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Po dokončení prenosu</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Ponechať iTunes otvorené</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Ponechať iPod pripojený</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Zatvoriť iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Bezpečne odobrať iPod</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavenia režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prenosné prehrávače (MTP): súbory sa ukladajú do priečinka videí prehrávača.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Nastavenia režimu ActiveSync (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Prenosné prehrávače (MTP): súbory sa ukladajú do priečinka videí prehrávača.</translation>
     </message>
 </context>
 <context>

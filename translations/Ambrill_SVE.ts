@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Redo att överföra till %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>Startar iTunes...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>Söker efter iPod...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes-programvaran hittades inte.
-Hämta och installera iTunes-programvaran först.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>Ingen iPod hittades.
+Anslut din iPod och vänta tills dess enhet har monterats.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Ta bort några filer från %s eller överför färre filer.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Anslut din Apple-enhet till din PC eller Mac och synkronisera den med iTunes.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>Mata ut din iPod på ett säkert sätt innan du kopplar från den.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPodens databas kan inte läsas.
+Ingenting skickas till iPoden och dess databas lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPoden kan inte användas utan libgpod.
+Installera paketet libgpod4.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes-version:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <translation>När överföringen är klar</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Låt iTunes vara öppet</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Låt iPod vara ansluten</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Stäng iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Mata ut iPod på ett säkert sätt</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <translation>När överföringen är klar</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>Låt iTunes vara öppet</translation>
+        <source>Keep the iPod connected</source>
+        <translation>Låt iPod vara ansluten</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>Stäng iTunes</translation>
+        <source>Remove the iPod safely</source>
+        <translation>Mata ut iPod på ett säkert sätt</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Ta bort några filer från %s eller överför färre filer.</translation>
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Inställningar för ActiveSync-läge (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Bärbara spelare (MTP): filerna hamnar i spelarens videomapp.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>Inställningar för ActiveSync-läge (Windows Media Player): ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Bärbara spelare (MTP): filerna hamnar i spelarens videomapp.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
         <translation>PSP</translation>
     </message>
     <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
+        <source>iPod</source>
+        <translation>iPod</translation>
     </message>
     <message>
         <source>Zune</source>
@@ -68,14 +68,14 @@
         <translation>Aktarıma hazır: %s.</translation>
     </message>
     <message>
-        <source>Starting iTunes...</source>
-        <translation>iTunes başlatılıyor...</translation>
+        <source>Looking for the iPod...</source>
+        <translation>iPod aranıyor...</translation>
     </message>
     <message>
-        <source>iTunes software is not found.
-Please download and install iTunes software at first.</source>
-        <translation>iTunes yazılımı bulunamadı.
-Lütfen önce iTunes yazılımını indirip yükleyin.</translation>
+        <source>No iPod was found.
+Please connect your iPod and wait until its drive is mounted.</source>
+        <translation>iPod bulunamadı.
+Lütfen iPod'unuzu bağlayın ve sürücüsü bağlanana kadar bekleyin.</translation>
     </message>
     <message>
         <source>Zune software is not found.
@@ -128,8 +128,8 @@ Please delete some files on %s or don't transfer some files.</source>
 Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</translation>
     </message>
     <message>
-        <source>Please connect your Apple Device to your PC or Mac, and sync with iTunes.</source>
-        <translation>Lütfen Apple aygıtınızı PC'nize veya Mac'inize bağlayın ve iTunes ile eşitleyin.</translation>
+        <source>Please remove your iPod safely before you unplug it.</source>
+        <translation>iPod'unuzu çıkarmadan önce lütfen güvenli bir şekilde kaldırın.</translation>
     </message>
     <message>
         <source>Please connect Zune to your PC,and sync with Zune software.</source>
@@ -420,12 +420,24 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Ambrill</source>
         <translation>Ambrill</translation>
     </message>
+    <message>
+        <source>The iPod's database cannot be read.
+Nothing is sent to the iPod, and its database is left as it is.</source>
+        <translation>iPod'un veritabanı okunamıyor.
+iPod'a hiçbir şey gönderilmez ve veritabanı olduğu gibi bırakılır.</translation>
+    </message>
+    <message>
+        <source>The iPod cannot be used without libgpod.
+Please install the package libgpod4.</source>
+        <translation>iPod, libgpod olmadan kullanılamaz.
+Lütfen libgpod4 paketini yükleyin.</translation>
+    </message>
 </context>
 <context>
     <name>IpodDlgClass</name>
     <message>
-        <source>iTunes version:</source>
-        <translation>iTunes sürümü:</translation>
+        <source>iPod:</source>
+        <translation>iPod:</translation>
     </message>
 </context>
 <context>
@@ -552,12 +564,12 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Aktarım tamamlandığında</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes açık kalsın</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod'u bağlı tut</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes'u kapat</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod'u güvenli şekilde kaldır</translation>
     </message>
 </context>
 <context>
@@ -567,12 +579,12 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Aktarım tamamlandığında</translation>
     </message>
     <message>
-        <source>Keep iTunes opened</source>
-        <translation>iTunes açık kalsın</translation>
+        <source>Keep the iPod connected</source>
+        <translation>iPod'u bağlı tut</translation>
     </message>
     <message>
-        <source>Close iTunes</source>
-        <translation>iTunes'u kapat</translation>
+        <source>Remove the iPod safely</source>
+        <translation>iPod'u güvenli şekilde kaldır</translation>
     </message>
 </context>
 <context>
@@ -646,15 +658,15 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
 <context>
     <name>SettingActiveSyncDlgClass</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Taşınabilir oynatıcılar (MTP): dosyalar oynatıcının video klasörüne aktarılır.</translation>
     </message>
 </context>
 <context>
     <name>CSettingActiveSyncDlg</name>
     <message>
-        <source>ActiveSync (Windows Media Player) mode settings: ?</source>
-        <translation>ActiveSync (Windows Media Player) modu ayarları: ?</translation>
+        <source>Portable players (MTP): files go to the player's video folder.</source>
+        <translation>Taşınabilir oynatıcılar (MTP): dosyalar oynatıcının video klasörüne aktarılır.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ std::vector<std::string> CallsStartingWith(const FakeITunesScript& script, const
 }
 
 TEST(IpodDevice, WithoutITunesTheTargetIsAbsent) {
+  testsupport::ScopedAutomationClass none(platform::kITunesApplicationClass, {});
   vesk::Ipod_Device ipod;
   EXPECT_EQ(ipod.status(), 1001);
   EXPECT_FALSE(ipod.open());
@@ -129,6 +130,7 @@ TEST(IpodDevice, QuitAsksITunesToQuit) {
 class IpodRun : public ::testing::Test {
  protected:
   IpodRun() {
+    env_.onArrivals = [this] { ++arrivals_; };
     script_->playlists.resize(1);
     FakePlaylist& movies = script_->playlists[0];
     movies.tracks = {{"Known", scratch_ / "known.mp4"}};
@@ -158,6 +160,7 @@ class IpodRun : public ::testing::Test {
   std::shared_ptr<FakeITunesScript> script_ = std::make_shared<FakeITunesScript>();
   ScopedFakeITunes fake_{script_};
   DeviceModel model_;
+  int arrivals_ = 0;
 };
 
 TEST_F(IpodRun, SkipMarksKnownLocationsRenameActsAsOverwrite) {
@@ -173,13 +176,38 @@ TEST_F(IpodRun, SkipMarksKnownLocationsRenameActsAsOverwrite) {
   EXPECT_EQ(entry("known.mp4").targetName, scratch_ / "known.mp4");  // no "(1)"
 }
 
-TEST_F(IpodRun, RunAddsEveryFileByItsPath) {
+TEST_F(IpodRun, RunAddsEveryFileByItsPathAndSavesOnceForTheRun) {
   model_.applySameNamePolicy(159);
   ASSERT_TRUE(model_.run());
   EXPECT_EQ(CallsStartingWith(*script_, "AddFile"),
             (std::vector<std::string>{"AddFile " + (scratch_ / "known.mp4"), "AddFile " + (scratch_ / "new.mp4")}));
+  EXPECT_EQ(CallsStartingWith(*script_, "Save").size(), 1u);
+  EXPECT_EQ(script_->calls.back(), "Save");  // after the last file
   EXPECT_TRUE(entry("new.mp4").resultOk);
+  EXPECT_EQ(arrivals_, 1);  // once the library was saved
   EXPECT_EQ(script_->objects, 0);  // the run closed the target
+}
+
+// The files of a run count as arrived only when the library is saved.
+TEST_F(IpodRun, AFailedSaveFailsTheFilesItHeld) {
+  script_->saveFails = true;
+  model_.applySameNamePolicy(159);
+  EXPECT_TRUE(model_.run());
+  for (const char* name : {"known.mp4", "new.mp4"}) {
+    EXPECT_FALSE(entry(name).resultOk) << name;
+    EXPECT_NE(entry(name).resultText.find("Error when writing"), std::string::npos) << entry(name).resultText;
+  }
+  EXPECT_EQ(arrivals_, 0);
+}
+
+// A library that keeps files under its own places: names are told apart by
+// their file names, whatever folder they came from.
+TEST_F(IpodRun, SkipComparesFileNamesNotFolders) {
+  script_->playlists[0].tracks = {{"Known", std::string("/media/ipod/iPod_Control/Music/F03/known.mp4")}};
+  env_.policy = 3;
+  model_.applySameNamePolicy(159);
+  EXPECT_TRUE(entry("known.mp4").skip);
+  EXPECT_FALSE(entry("new.mp4").skip);
 }
 
 }  // namespace

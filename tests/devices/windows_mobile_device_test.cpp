@@ -35,6 +35,8 @@ TEST(WindowsMobileDevice, VersionBelow11) {
 }
 
 TEST(WindowsMobileDevice, AbsentWithoutThePlayerOrWithAnOldOne) {
+  auto none = std::make_unique<testsupport::ScopedAutomationClass>(platform::kMediaPlayerClass,
+                                                                   platform::AutomationFactory());
   vesk::WindowsMobile_Device mobile;
   EXPECT_EQ(mobile.status(), 1001);
   EXPECT_FALSE(mobile.open());
@@ -43,6 +45,7 @@ TEST(WindowsMobileDevice, AbsentWithoutThePlayerOrWithAnOldOne) {
   EXPECT_FALSE(mobile.canRename());
   EXPECT_EQ(mobile.kind(), 104);
 
+  none.reset();
   auto script = std::make_shared<FakeMediaPlayerScript>();
   ScopedFakeMediaPlayer fake(script);
   EXPECT_EQ(mobile.status(), 1000);
@@ -93,8 +96,27 @@ TEST_F(MediaLibraries, TheFileGoesIntoBothLocalLibraries) {
             (std::vector<std::string>{"add 0 /home/me/two.wmv", "add 3 /home/me/two.wmv"}));
   EXPECT_TRUE(CallsStartingWith(*script_, "appendItem").empty());
 
+  script_->libraries[3].addFails = true;  // no library took it: not arrived
+  EXPECT_FALSE(file->open("/home/me/none.wmv", 0));
+
   script_->countFails = true;
   EXPECT_FALSE(file->open("/home/me/three.wmv", 0));
+}
+
+// The provider on Linux answers its device's name instead of a version:
+// such a name is never held against the version rule, and it is kept.
+TEST_F(MediaLibraries, ADeviceNameInPlaceOfTheVersionIsUsable) {
+  struct Case {
+    const char* version;
+    int status;
+  } cases[] = {{"Galaxy S5", 1000}, {"7 Plus", 1000}, {"10.0.0.1", 1001}, {"12.0.7600.16385", 1000}};
+  for (const Case& c : cases) {
+    script_->version = c.version;
+    EXPECT_EQ(mobile_.status(), c.status) << c.version;
+    if (c.status == 1000) {
+      EXPECT_EQ(mobile_.versionText(), c.version);
+    }
+  }
 }
 
 TEST_F(MediaLibraries, ExistingNamesAreTheVideoItemsOfTheLocalLibraries) {

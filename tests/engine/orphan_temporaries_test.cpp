@@ -170,6 +170,7 @@ TEST(OrphanTemporaries, TargetFoldersOfTheEntriesThatRun) {
     const char* targetName;
     bool selected;
     bool skip;
+    const char* sourcePath = "/home/u/Videos/clip.mp4";
   };
   const Item items[] = {
       {"/media/u/PSP/MP_ROOT/100MNV01/clip.mp4", true, false},
@@ -179,11 +180,15 @@ TEST(OrphanTemporaries, TargetFoldersOfTheEntriesThatRun) {
       {"/media/u/PSP/NOTQUEUED/n.mp4", false, false},
       {"/media/u/PSP/SKIPPED/s.mp4", true, true},
       {"/x.mp4", true, false},
+      // An iPod, a player or the Zune folders are handed the source path:
+      // the user's own folder is never swept.
+      {"/home/u/Videos/clip.mp4", true, false, "/home/u/Videos/clip.mp4"},
   };
   std::list<FileEntry> entries;
   for (const Item& item : items) {
     FileEntry entry;
     entry.targetName = item.targetName;
+    entry.sourcePath = item.sourcePath;
     entry.selected = item.selected;
     entry.skip = item.skip;
     entries.push_back(entry);

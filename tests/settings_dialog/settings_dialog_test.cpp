@@ -172,7 +172,7 @@ TEST_F(SettingsDialogTest, PageTreeInOrderAndTheGroupShowsTheItunesPage) {
     QTreeWidgetItem* device = tree->topLevelItem(1);
     EXPECT_EQ(device->text(0), "Device");
     ASSERT_EQ(device->childCount(), 3);
-    EXPECT_EQ(device->child(0)->text(0), "iTunes");
+    EXPECT_EQ(device->child(0)->text(0), "iPod");
     EXPECT_EQ(device->child(1)->text(0), "PSP");
     EXPECT_EQ(device->child(2)->text(0), "Zune");
     EXPECT_TRUE(device->isExpanded());
@@ -201,8 +201,8 @@ TEST_F(SettingsDialogTest, PageTreeInOrderAndTheGroupShowsTheItunesPage) {
       const char* title;
     };
     const Click clicks[] = {
-        {device, 3, "iTunes"},           {device->child(2), 6, "Zune"}, {device, 3, "iTunes"},
-        {device->child(1), 5, "PSP"},    {device, 3, "iTunes"},         {device->child(0), 3, "iTunes"},
+        {device, 3, "iPod"},           {device->child(2), 6, "Zune"}, {device, 3, "iPod"},
+        {device->child(1), 5, "PSP"},    {device, 3, "iPod"},         {device->child(0), 3, "iPod"},
         {tree->topLevelItem(0), 0, "Common"},
     };
     for (const Click& click : clicks) {

@@ -109,6 +109,10 @@ class Library : public platform::ITunesLibraryPlaylist {
     status = std::make_shared<platform::ITunesOperationStatus>();
     return true;
   }
+  bool Save() override {
+    s_->calls.push_back("Save");
+    return !s_->saveFails;
+  }
 
  private:
   Script s_;
@@ -269,26 +273,28 @@ class Player : public platform::MediaPlayer {
 
 }  // namespace
 
-ScopedFakeITunes::ScopedFakeITunes(std::shared_ptr<FakeITunesScript> script) {
-  platform::RegisterAutomationClass(platform::kITunesApplicationClass,
-                                    [script]() -> std::shared_ptr<platform::AutomationObject> {
-                                      script->calls.push_back("create");
-                                      if (!script->installed) return nullptr;
-                                      return std::make_shared<Application>(script);
-                                    });
-}
+ScopedAutomationClass::ScopedAutomationClass(std::string classId, platform::AutomationFactory factory)
+    : classId_(std::move(classId)), previous_(platform::RegisterAutomationClass(classId_, std::move(factory))) {}
 
-ScopedFakeITunes::~ScopedFakeITunes() { platform::RegisterAutomationClass(platform::kITunesApplicationClass, {}); }
+ScopedAutomationClass::~ScopedAutomationClass() { platform::RegisterAutomationClass(classId_, previous_); }
 
-ScopedFakeMediaPlayer::ScopedFakeMediaPlayer(std::shared_ptr<FakeMediaPlayerScript> script) {
-  platform::RegisterAutomationClass(platform::kMediaPlayerClass,
-                                    [script]() -> std::shared_ptr<platform::AutomationObject> {
-                                      script->calls.push_back("create");
-                                      if (!script->installed) return nullptr;
-                                      return std::make_shared<Player>(script);
-                                    });
-}
+ScopedFakeITunes::ScopedFakeITunes(std::shared_ptr<FakeITunesScript> script)
+    : scope_(platform::kITunesApplicationClass, [script]() -> std::shared_ptr<platform::AutomationObject> {
+        script->calls.push_back("create");
+        if (!script->installed) {
+          if (script->failure != platform::AutomationFailure::kNone) {
+            platform::SetAutomationFailure(script->failure, "scripted failure");
+          }
+          return nullptr;
+        }
+        return std::make_shared<Application>(script);
+      }) {}
 
-ScopedFakeMediaPlayer::~ScopedFakeMediaPlayer() { platform::RegisterAutomationClass(platform::kMediaPlayerClass, {}); }
+ScopedFakeMediaPlayer::ScopedFakeMediaPlayer(std::shared_ptr<FakeMediaPlayerScript> script)
+    : scope_(platform::kMediaPlayerClass, [script]() -> std::shared_ptr<platform::AutomationObject> {
+        script->calls.push_back("create");
+        if (!script->installed) return nullptr;
+        return std::make_shared<Player>(script);
+      }) {}
 
 }  // namespace testsupport

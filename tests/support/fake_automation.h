@@ -1,6 +1,7 @@
 // Fake iTunes and Windows Media Player providers for the automation seams:
 // they answer from a script and record every call in it. Registered in the
-// class table for the lifetime of a ScopedFake*.
+// class table for the lifetime of a ScopedFake*, which then puts back the
+// provider that was there (on Linux the iPod and MTP providers).
 #pragma once
 
 #include <memory>
@@ -8,7 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation.h"
+
 namespace testsupport {
+
+// Puts factory (empty: none) in the place of a class for its lifetime.
+class ScopedAutomationClass {
+ public:
+  ScopedAutomationClass(std::string classId, platform::AutomationFactory factory);
+  ~ScopedAutomationClass();
+  ScopedAutomationClass(const ScopedAutomationClass&) = delete;
+  ScopedAutomationClass& operator=(const ScopedAutomationClass&) = delete;
+
+ private:
+  std::string classId_;
+  platform::AutomationFactory previous_;
+};
 
 struct FakeTrack {
   std::string name;
@@ -28,22 +44,27 @@ struct FakePlaylist {
 
 struct FakeITunesScript {
   bool installed = true;  // the factory makes an object
+  // What a factory that makes nothing says (as the iPod provider does).
+  platform::AutomationFailure failure = platform::AutomationFailure::kNone;
   std::string version = "12.9.0.164";
   bool versionFails = false;
   bool libraryPlaylistFails = false;
   bool librarySourceFails = false;
   bool addFileFails = false;
+  bool saveFails = false;
   std::vector<FakePlaylist> playlists;
-  std::vector<std::string> calls;  // "create", "Version", "AddFile <path>", "Quit", ...
+  std::vector<std::string> calls;  // "create", "Version", "AddFile <path>", "Save", "Quit", ...
   int objects = 0;                 // application objects alive
 };
 
 class ScopedFakeITunes {
  public:
   explicit ScopedFakeITunes(std::shared_ptr<FakeITunesScript> script);
-  ~ScopedFakeITunes();
   ScopedFakeITunes(const ScopedFakeITunes&) = delete;
   ScopedFakeITunes& operator=(const ScopedFakeITunes&) = delete;
+
+ private:
+  ScopedAutomationClass scope_;
 };
 
 struct FakeMediaLibrary {
@@ -67,9 +88,11 @@ struct FakeMediaPlayerScript {
 class ScopedFakeMediaPlayer {
  public:
   explicit ScopedFakeMediaPlayer(std::shared_ptr<FakeMediaPlayerScript> script);
-  ~ScopedFakeMediaPlayer();
   ScopedFakeMediaPlayer(const ScopedFakeMediaPlayer&) = delete;
   ScopedFakeMediaPlayer& operator=(const ScopedFakeMediaPlayer&) = delete;
+
+ private:
+  ScopedAutomationClass scope_;
 };
 
 }  // namespace testsupport

@@ -84,10 +84,10 @@ TEST(DoneDlg, TabsPerResultWithIpodShownAsITunes) {
   CDoneDlg dialog(&results, &files);
   auto* tabs = dialog.findChild<QTabWidget*>("m_pTabDevice");
   ASSERT_EQ(tabs->count(), 2);
-  EXPECT_EQ(tabs->tabText(0), "iTunes");
+  EXPECT_EQ(tabs->tabText(0), "iPod");
   EXPECT_EQ(tabs->tabText(1), "PSP");
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelTitle")->text().contains("sync with iTunes"));
+  EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelTitle")->text().contains("remove your iPod safely"));
   tabs->setCurrentIndex(1);  // changing the tab refills the lists
   EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelTitle")->text(), shell::AppText(123));
   EXPECT_EQ(dialog.windowTitle(), "Transfer Finished");

@@ -619,15 +619,26 @@ TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
   EXPECT_EQ(Status(), "Transfer finished.");
 }
 
-// The iTunes page: iTunes found or not (the automation seam), and quitting
-// iTunes after the run only in iTunes mode 2.
+// The iPod page: an iPod found or not (the automation seam; the first message
+// says why when the provider did), and quitting (on Linux: removing the
+// iPod safely) after the run only in iTunes mode 2.
 TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
+  using platform::AutomationFailure;
+  const QString unreadable = QCoreApplication::translate(
+      "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
+  const QString noLibrary = QCoreApplication::translate(
+      "CIpodDlg", "The iPod cannot be used without libgpod.\nPlease install the package libgpod4.");
   struct Case {
     const char* what;
     bool installed;
     uint32_t mode;
-  } cases[] = {{"iTunes missing", false, 1}, {"iTunes mode 1 leaves it running", true, 1},
-               {"iTunes mode 2 quits it", true, 2}};
+    AutomationFailure failure;
+    QString message;
+  } cases[] = {{"no iPod", false, 1, AutomationFailure::kNoDevice, shell::AppText(118)},
+               {"a database that cannot be read", false, 1, AutomationFailure::kUnreadableDevice, unreadable},
+               {"no libgpod", false, 1, AutomationFailure::kMissingLibrary, noLibrary},
+               {"mode 1 leaves it", true, 1, AutomationFailure::kNone, QString()},
+               {"mode 2 quits it", true, 2, AutomationFailure::kNone, QString()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     messages_.clear();
@@ -635,6 +646,7 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
     SetDword("Software\\Ferrona\\V1\\ITunes", "Mode", c.mode);
     auto script = std::make_shared<testsupport::FakeITunesScript>();
     script->installed = c.installed;
+    script->failure = c.failure;
     testsupport::ScopedFakeITunes fake(script);
     WriteFile(profiles_ + "ipod.ferrona",
               "<profile device_name=\"iPod\" firmware=\"\">\n<writetype type=\"COPYWITHFILENAME\"/>\n"
@@ -644,15 +656,15 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
                                      "version=\"001\"><common><item path_type=\"1|" + a +
                                          "|M4V|ipod|_orvex_\"/></common></format>");
     StartSession(true);
-    EXPECT_EQ(Tabs()->tabText(0), "iTunes");
+    EXPECT_EQ(Tabs()->tabText(0), "iPod");
     auto* page = Page<CIpodDlg>();
     if (!c.installed) {
       QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
-      EXPECT_EQ(messages_[0], shell::AppText(118));
+      EXPECT_EQ(messages_[0], c.message);
       QTest::qWait(1200);  // retries go on without another box
       EXPECT_EQ(messages_.size(), 1u);
       EXPECT_FALSE(page->IsReady());
-      EXPECT_EQ(Status(), shell::AppText(118));
+      EXPECT_EQ(Status(), c.message);
     } else {
       QTRY_VERIFY_WITH_TIMEOUT(page->IsReady(), 10000);
       EXPECT_EQ(page->findChild<QLabel*>("m_pLabelITunesVersion")->text(), "12.9.0.164");
@@ -662,7 +674,7 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
       const bool quit = std::find(script->calls.begin(), script->calls.end(), "Quit") != script->calls.end();
       EXPECT_EQ(quit, c.mode == 2);
       ASSERT_EQ(done_.size(), 1u);
-      EXPECT_EQ(done_[0].tabs, QStringList{"iTunes"});
+      EXPECT_EQ(done_[0].tabs, QStringList{"iPod"});
       EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(128)));
     }
     delete dialog_->Frame();

@@ -202,6 +202,7 @@ void DeviceModel::applySameNamePolicy(int id) {
   if (!target || !source_) return;
   std::vector<std::string> existing;
   if (!target->listExisting(existing)) return;
+  for (std::string& listed : existing) listed = target->sameNameKey(listed);
   vesk::ExistingNames names(existing);
 
   int policy = vesk::engineEnv().sameNamePolicy();
@@ -218,7 +219,9 @@ void DeviceModel::applySameNamePolicy(int id) {
     std::string dir = platform::DirectoryPart(entry.sourcePath);
     if (!target->resolveTargetDir(dir, entry.typeTag)) continue;
     std::string full = dir + entry.targetName;
-    const bool takenInRun = taken.count(full) != 0;
+    // Targets whose names are the source paths compare file names only.
+    const std::string key = target->sameNameKey(full);
+    const bool takenInRun = taken.count(key) != 0;
     if (policy == 1 || (policy == 2 && takenInRun && target->canRename())) {
       // One pass over the listing may end on a name that an earlier element
       // holds (x(1).mp4 listed before x.mp4); renaming goes on until the name
@@ -229,13 +232,12 @@ void DeviceModel::applySameNamePolicy(int id) {
       entry.targetName = full;
     } else if (policy == 3) {
       entry.targetName = full;
-      vesk::InDevice::markSkipIfExists(entry, names);
-      if (takenInRun) entry.skip = true;
+      if (names.contains(key) || takenInRun) entry.skip = true;
     } else {
       entry.targetName = full;
-      if (!names.contains(full)) names.add(full);  // a later entry renames away from it
+      if (!names.contains(key)) names.add(key);  // a later entry renames away from it
     }
-    taken.insert(entry.targetName);
+    taken.insert(target->sameNameKey(entry.targetName));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "transfer/engine/ipod_device.h"
 
+#include "platform/files.h"
 #include "platform/trace.h"
+#include "transfer/engine/automation_progress.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/visitor.h"
 
@@ -41,7 +43,13 @@ int Ipod_Device::kind() const { return kDeviceIpod; }
 
 int Ipod_Device::status() {
   std::shared_ptr<platform::ITunesApplication> application = platform::CreateITunesApplication();
-  if (!application) return kStatusAbsent;
+  if (!application) {
+    absentReason_ = platform::LastAutomationFailure();
+    absentKind_ = platform::LastAutomationFailureKind();
+    return kStatusAbsent;
+  }
+  absentReason_.clear();
+  absentKind_ = platform::AutomationFailure::kNone;
   std::string version;
   if (application->Version(version) && !version.empty()) version_ = version;
   return kStatusPresent;
@@ -103,16 +111,42 @@ bool Ipod_Device::listExisting(std::vector<std::string>& names) {
 
 bool Ipod_Device::makeTargetDir(std::string&, const std::string&) { return true; }
 
+std::string Ipod_Device::sameNameKey(const std::string& name) const { return platform::FileNamePart(name); }
+
 bool Ipod_Device::quitITunes() {
   std::shared_ptr<platform::ITunesApplication> application = platform::CreateITunesApplication();
   return application && application->Quit();
 }
 
 bool Ipod_File::open(const std::string& path, uint32_t) {
+  added_ = false;
   std::shared_ptr<platform::ITunesOperationStatus> status;
-  if (library_ && library_->AddFile(path, status) && status) return true;
+  ScopedAutomationProgress progress(path);
+  if (library_ && library_->AddFile(path, status) && status) {
+    added_ = true;
+    return true;
+  }
   platform::Trace("add file to itunes library err");
   return false;
+}
+
+bool Ipod_File::commit() {
+  if (!added_) return false;
+  added_ = false;
+  if (held_++ == 0) firstHeld_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool Ipod_File::settleDue() const {
+  return held_ > 0 && std::chrono::steady_clock::now() - firstHeld_ >= std::chrono::seconds(3);
+}
+
+void Ipod_File::settle(std::vector<bool>& outcomes) {
+  if (held_ == 0) return;
+  const bool saved = library_ && library_->Save();
+  if (!saved) platform::Trace("save itunes library err");
+  outcomes.insert(outcomes.end(), held_, saved);
+  held_ = 0;
 }
 
 bool Ipod_File::read(std::string&) { return false; }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "platform/trace.h"
@@ -84,11 +85,15 @@ OrphanSweep removeOrphanTemporaries(const std::vector<std::string>& folders) {
 
 std::vector<std::string> targetFolders(const std::list<FileEntry>& entries) {
   std::vector<std::string> folders;
+  std::unordered_set<std::string> seen;
   for (const FileEntry& entry : entries) {
     if (entry.excluded()) continue;
     std::string folder = platform::DirectoryPart(entry.targetName);
-    if (folder.empty() || std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
-    folders.push_back(std::move(folder));
+    // A target that keeps files in places of its own (an iPod, a player,
+    // the Zune software's folders) is handed the source path: the source's
+    // folder is the user's, never swept.
+    if (folder.empty() || folder == platform::DirectoryPart(entry.sourcePath)) continue;
+    if (seen.insert(folder).second) folders.push_back(std::move(folder));
   }
   return folders;
 }

@@ -35,7 +35,9 @@ OrphanSweep removeOrphanTemporaries(const std::vector<std::string>& folders);
 
 // The folders that the entries taking part in a run write to: the folder part
 // (ending with "/") of each non-excluded entry's target name, each once, in
-// the order first met. Entries whose target name has no folder are left out.
+// the order first met. Entries whose target name has no folder, or lies in
+// the entry's own source folder (targets that are handed the source path),
+// are left out: a user's own folder is never swept.
 std::vector<std::string> targetFolders(const std::list<FileEntry>& entries);
 
 }  // namespace vesk

@@ -18,6 +18,10 @@ class OutDevice {
   // Fills names with what already exists on the target, in the form target
   // names take; false when the target cannot be read.
   virtual bool listExisting(std::vector<std::string>& names) = 0;
+  // What the same-name policy compares of a target name or of a listed
+  // name: the whole text, unless the target keeps files under names of its
+  // own and only the file name tells two files apart.
+  virtual std::string sameNameKey(const std::string& name) const { return name; }
   // Used only without a write path: the folder (or path prefix) for files of
   // typeTag; false when the target has no folder rule of its own.
   virtual bool makeTargetDir(std::string& dir, const std::string& typeTag) = 0;

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "platform/automation.h"
+#include "platform/files.h"
 #include "platform/trace.h"
+#include "transfer/engine/automation_progress.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/visitor.h"
 
@@ -15,14 +17,29 @@ namespace {
 constexpr const char* kVideoType = "video";
 constexpr const char* kSortByTitle = "Title";
 
-// The player when it exists and is recent enough, else nullptr.
-std::shared_ptr<platform::MediaPlayer> UsablePlayer() {
+// A player's version is digits and dots; the Linux provider answers the
+// name of its device instead, which is never held against the version rule.
+bool IsPlayerVersion(const std::string& version) {
+  return version.empty() || version.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// The player when it exists and is recent enough, else nullptr; version
+// gets its version text, reason why there is none.
+std::shared_ptr<platform::MediaPlayer> UsablePlayer(std::string* versionOut = nullptr,
+                                                    std::string* reason = nullptr) {
   std::shared_ptr<platform::MediaPlayer> player = platform::CreateMediaPlayer();
-  if (!player) return nullptr;
+  if (!player) {
+    if (reason) *reason = platform::LastAutomationFailure();
+    return nullptr;
+  }
   std::string version;
   player->versionInfo(version);
   platform::Trace("Windows Media Player " + version);
-  if (WindowsMobile_Device::versionBelow11(version)) return nullptr;
+  if (IsPlayerVersion(version) && WindowsMobile_Device::versionBelow11(version)) {
+    if (reason) *reason = "Windows Media Player " + version + " is older than version 11";
+    return nullptr;
+  }
+  if (versionOut) *versionOut = version;
   return player;
 }
 
@@ -59,11 +76,24 @@ std::shared_ptr<platform::MediaPlaylist> VideoPlaylist(platform::MediaCollection
 
 int WindowsMobile_Device::kind() const { return kDeviceMobile; }
 
-int WindowsMobile_Device::status() { return open() ? kStatusPresent : kStatusAbsent; }
+int WindowsMobile_Device::status() {
+  std::string version;
+  if (!UsablePlayer(&version, &absentReason_)) return kStatusAbsent;
+  absentReason_.clear();
+  if (!version.empty()) version_ = version;
+  return kStatusPresent;
+}
 
-bool WindowsMobile_Device::open() { return UsablePlayer() != nullptr; }
+bool WindowsMobile_Device::open() {
+  player_ = UsablePlayer();
+  return player_ != nullptr;
+}
 
-std::unique_ptr<Device_File> WindowsMobile_Device::createWriter() { return std::make_unique<WindowsMobile_File>(); }
+void WindowsMobile_Device::close() { player_.reset(); }
+
+std::unique_ptr<Device_File> WindowsMobile_Device::createWriter() {
+  return std::make_unique<WindowsMobile_File>(player_);
+}
 
 std::unique_ptr<Device_File> WindowsMobile_Device::createReader() { return std::make_unique<WindowsMobile_File>(); }
 
@@ -90,14 +120,20 @@ bool WindowsMobile_Device::listExisting(std::vector<std::string>& names) {
 
 bool WindowsMobile_Device::makeTargetDir(std::string&, const std::string&) { return true; }
 
+std::string WindowsMobile_Device::sameNameKey(const std::string& name) const { return platform::FileNamePart(name); }
+
 bool WindowsMobile_File::open(const std::string& path, uint32_t) {
-  std::shared_ptr<platform::MediaPlayer> player = UsablePlayer();
+  std::shared_ptr<platform::MediaPlayer> player = player_ ? player_ : UsablePlayer();
   if (!player) return false;
-  return ForEachLocalCollection(*player, [&](platform::MediaCollection& collection) {
+  ScopedAutomationProgress progress(path);
+  bool added = false;
+  ForEachLocalCollection(*player, [&](platform::MediaCollection& collection) {
     std::shared_ptr<platform::MediaItem> media;
     if (!collection.add(path, media) || !media) return;
+    added = true;
     if (std::shared_ptr<platform::MediaPlaylist> videos = VideoPlaylist(collection)) videos->appendItem(media);
   });
+  return added;
 }
 
 bool WindowsMobile_File::read(std::string&) { return false; }

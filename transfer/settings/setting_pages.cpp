@@ -144,8 +144,8 @@ CSettingItunesDlg::CSettingItunesDlg(QWidget* parent) : CSettingsPage(settingspa
 
 void CSettingItunesDlg::Retranslate() {
   m_pGroupFinished->setTitle(QCoreApplication::translate("SettingItunesDlgClass", "When transfer finished"));
-  m_pRadioKeep->setText(QCoreApplication::translate("SettingItunesDlgClass", "Keep iTunes opened"));
-  m_pRadioClose->setText(QCoreApplication::translate("SettingItunesDlgClass", "Close iTunes"));
+  m_pRadioKeep->setText(QCoreApplication::translate("SettingItunesDlgClass", "Keep the iPod connected"));
+  m_pRadioClose->setText(QCoreApplication::translate("SettingItunesDlgClass", "Remove the iPod safely"));
 }
 
 void CSettingItunesDlg::Refresh() {
@@ -250,5 +250,5 @@ CSettingActiveSyncDlg::CSettingActiveSyncDlg(QWidget* parent) : CSettingsPage(se
 
 void CSettingActiveSyncDlg::Retranslate() {
   m_pLabelMode->setText(
-      QCoreApplication::translate("SettingActiveSyncDlgClass", "ActiveSync (Windows Media Player) mode settings: ?"));
+      QCoreApplication::translate("SettingActiveSyncDlgClass", "Portable players (MTP): files go to the player's video folder."));
 }

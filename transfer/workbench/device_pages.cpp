@@ -236,7 +236,7 @@ int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
   return 0;
 }
 
-// ---- iPod through iTunes ------------------------------------------------------------
+// ---- iPod (the iTunes seam: the mounted iPod's database) ----------------------------
 
 CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
     : CDeviceDlg(device, parent, pageId), ipod_(device) {
@@ -256,7 +256,7 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
 
 CIpodDlg::~CIpodDlg() { thread_.reset(); }
 
-void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iTunes version:")); }
+void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iPod:")); }
 
 int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
@@ -294,11 +294,24 @@ void CIpodDlg::StartITunes() {
 }
 
 void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
-  const int status = ipod_->status();  // creating the application object starts iTunes
+  const int status = ipod_->status();  // finds the mounted iPod and reads its database
   if (status == vesk::kStatusPresent) ApplySameNamePolicy();
   start_ = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
   started_ = true;
   pThreadEx->WakeAll();
+}
+
+QString CIpodDlg::AbsentText() const {
+  switch (ipod_->absentKind()) {
+    case platform::AutomationFailure::kUnreadableDevice:
+      return QCoreApplication::translate(
+          "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
+    case platform::AutomationFailure::kMissingLibrary:
+      return QCoreApplication::translate(
+          "CIpodDlg", "The iPod cannot be used without libgpod.\nPlease install the package libgpod4.");
+    default:
+      return shell::AppText(118);
+  }
 }
 
 void CIpodDlg::OnTimeout() {
@@ -312,7 +325,7 @@ void CIpodDlg::OnTimeout() {
     ready_ = false;
     if (firstAttempt_) {
       firstAttempt_ = false;
-      const QString text = shell::AppText(118);
+      const QString text = AbsentText();
       shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", text);
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
     }

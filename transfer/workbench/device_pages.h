@@ -58,6 +58,8 @@ class CIpodDlg : public CDeviceDlg {
   void OnTimeout2();
 
  private:
+  // The first message when no iPod answers: why, when the provider said.
+  QString AbsentText() const;
   enum class Start { Running, Failed, Succeeded };
   void StartITunes();
   void Retranslate();

@@ -15,11 +15,11 @@
 
 QString DeviceTabText(const std::string& name) {
   const QString upper = QString::fromLocal8Bit(name.c_str()).toUpper();
-  return upper == "IPOD" ? QStringLiteral("iTunes") : upper;
+  return upper == "IPOD" ? QStringLiteral("iPod") : upper;
 }
 
 std::string DeviceNameOfTab(const QString& tab) {
-  const QString name = tab == "iTunes" ? QStringLiteral("ipod") : tab;
+  const QString name = tab == "iPod" ? QStringLiteral("ipod") : tab;
   return name.toLocal8Bit().toStdString();
 }
 
@@ -112,7 +112,7 @@ void CDoneDlg::on_m_pTabDevice_currentChanged(int) {
 void CDoneDlg::FillForCurrentTab() {
   if (results_ == nullptr || results_->empty() || files_ == nullptr) return;
   // Each tab stands for the result key it was made from, so targets whose
-  // names differ from their tab text (case, "iTunes") are found exactly.
+  // names differ from their tab text (case, "iPod") are found exactly.
   const int index = m_pTabDevice->currentIndex();
   if (index < 0 || index >= static_cast<int>(tabTargets_.size())) return;
   const std::string& target = tabTargets_[index];

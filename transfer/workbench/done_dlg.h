@@ -59,6 +59,6 @@ class CDoneDlg : public QBasicDialog {
   QPushButton* m_pButtonOK = nullptr;
 };
 
-// Tab text of a target name: upper case, "IPOD" shown as "iTunes"; and back.
+// Tab text of a target name: upper case, "IPOD" shown as "iPod"; and back.
 QString DeviceTabText(const std::string& name);
 std::string DeviceNameOfTab(const QString& tab);

@@ -36,11 +36,13 @@
 #include "transfer/engine/device_file.h"
 #include "transfer/engine/device_kind.h"
 #include "transfer/engine/file_entry.h"
+#include "transfer/engine/ipod_device.h"
 #include "transfer/engine/orphan_temporaries.h"
 #include "transfer/engine/size_text.h"
 #include "transfer/engine/psp_device.h"
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
+#include "transfer/engine/windows_mobile_device.h"
 
 namespace send {
 
@@ -146,6 +148,18 @@ class ConsoleProgress : public vesk::ProgressBar {
   bool drawn_ = false;
   std::chrono::steady_clock::time_point started_;
 };
+
+// For the iPod and portable player targets: the device the provider
+// reached (present) or why there is none.
+std::string LibraryTargetText(vesk::Device& target, bool present) {
+  if (auto* ipod = dynamic_cast<vesk::Ipod_Device*>(&target)) {
+    return present ? ipod->versionText() : ipod->absentReason();
+  }
+  if (auto* mobile = dynamic_cast<vesk::WindowsMobile_Device*>(&target)) {
+    return present ? mobile->versionText() : mobile->absentReason();
+  }
+  return std::string();
+}
 
 // Status texts: a source path starts a file; event words are quiet; any
 // other text is a message of the run and is printed.
@@ -478,8 +492,12 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
       PrintIndented(Printf(Text(120), name), "  ");
     } else if (const int status = target->status(); status != vesk::kStatusPresent) {
       std::fprintf(g_out, "  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
+      const std::string reason = LibraryTargetText(*target, false);
+      if (!reason.empty()) std::fprintf(g_out, "  %s\n", reason.c_str());
       allArrived = false;
     } else {
+      const std::string device = LibraryTargetText(*target, true);
+      if (!device.empty()) std::fprintf(g_out, "  device: %s\n", device.c_str());
       allArrived &= SendTarget(model, name, opt.dryRun, progress, removal, arrived);
       ranAny |= !opt.dryRun;
     }
