@@ -134,6 +134,7 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   env.insert("FERRONA_REGISTRY_DIR", QString::fromStdString(scratch / "registry"));
   env.insert("FERRONA_SYSROOT", QString::fromStdString(scratch / "sysroot"));
   env.insert("TMPDIR", QString::fromStdString(scratch.path()));
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(scratch.path()));
   QProcess first;
   first.setProcessEnvironment(env);
   first.start(FERRONA_APP_DIR "/ambrill", QStringList());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 namespace shell {
@@ -26,7 +27,12 @@ bool SameUser(const QLocalSocket* socket) {
 QString InstanceKey(const std::string& stateFilePath) {
   const QByteArray digest =
       QCryptographicHash::hash(QByteArray::fromStdString(stateFilePath), QCryptographicHash::Sha1).toHex().left(16);
-  return QString("ferrona-ambrill-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString name = QString("ferrona-ambrill-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  // The user's runtime folder when there is one (private to the user and the
+  // same for every start of the session); else the temporary folder.
+  const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + "/" + name;
+  return name;
 }
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {
