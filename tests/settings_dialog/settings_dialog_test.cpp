@@ -29,7 +29,7 @@
 #include "transfer/settings/language_table.h"
 #include "transfer/settings/setting_pages.h"
 #include "transfer/settings/tree_config_widget.h"
-#include "transfer/settings/window_actions.h"
+#include "transfer/app/window_actions.h"
 #include "transfer/shell/application_info.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"

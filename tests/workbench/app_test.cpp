@@ -9,7 +9,7 @@
 
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
-#include "transfer/shell/kov_move_it_app.h"
+#include "transfer/app/kov_move_it_app.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "transfer/shell/kov_move_it_app.h"
+#include "transfer/app/kov_move_it_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@
 
 #include "platform/file_lock.h"
 #include "transfer/documents/app_context.h"
-#include "transfer/settings/window_actions.h"
+#include "transfer/app/window_actions.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"

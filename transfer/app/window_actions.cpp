@@ -1,4 +1,4 @@
-#include "transfer/settings/window_actions.h"
+#include "transfer/app/window_actions.h"
 
 #include <QDesktopServices>
 #include <QUrl>
