@@ -68,14 +68,15 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
                 kGtx760Entry + "," + kRadeonEntry + "]}");
   EXPECT_EQ(RecordOf(records, "dxva"), "{\"check\":\"dxva\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
   EXPECT_EQ(RecordOf(records, "aticodec"), "{\"check\":\"aticodec\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
-  // The probe keeps the first answer and reports it again for the second "cuda".
+  // The probe keeps the first answer: the second "cuda" reports the same
+  // status and capability, with mode type 0.
   std::vector<std::string> cuda;
   for (const std::string& record : records) {
     if (record.rfind("{\"check\":\"cuda\"", 0) == 0) cuda.push_back(record);
   }
   EXPECT_EQ(cuda, (std::vector<std::string>{
                       "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":1,\"tail\":[1,56]}",
-                      "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":1,\"tail\":[1,56]}"}));
+                      "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":0,\"tail\":[0,56]}"}));
   const size_t scan = run.errors.find("bestCudaDetectInfo");
   ASSERT_NE(scan, std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("bestCudaDetectInfo", scan + 1), std::string::npos) << "the devices are scanned once";
@@ -83,7 +84,9 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
   EXPECT_NE(run.errors.find("info: GetVideoCardInfoEx:  Cards = 3, Enables = 2\n"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: DetectVideoCard_CUDA: bestCudaDetectInfo 1,0,153600,3,0,NVIDIA GeForce GTX 760\n"),
             std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 1 , devCap = 56\n"),
+  const size_t first = run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 1 , devCap = 56\n");
+  EXPECT_NE(first, std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 0 , devCap = 56\n", first),
             std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: get_ati_filter_type: filter_type 7\n"), std::string::npos) << run.errors;
 }
