@@ -88,11 +88,18 @@ struct FifoStream::Ring {
 };
 
 FifoStream::FifoStream(const std::string& name, bool shared) : name_(name), shared_(shared) {
-  lock_.Create(Suffixed(name, "_Lock"));
-  OpenEvents(true);
+  std::string why;
+  if (!lock_.Create(Suffixed(name, "_Lock"), &why)) lockProblem_ = Describe("lock", "_Lock") + " " + why;
+  OpenEvents(true, &eventProblem_);
   if (shared_) {
-    if (tableMem_.Map(Suffixed(name, "_SharedData"), kFifoTableSize) && tableMem_.Size() >= kFifoTableSize)
+    if (!tableMem_.Map(Suffixed(name, "_SharedData"), kFifoTableSize, &why)) {
+      tableProblem_ = Describe("table", "_SharedData") + " " + why;
+    } else if (tableMem_.Size() < kFifoTableSize) {
+      tableProblem_ = Describe("table", "_SharedData") + " is " + std::to_string(tableMem_.Size()) +
+                      " bytes, smaller than the " + std::to_string(kFifoTableSize) + " bytes of a table";
+    } else {
       table_ = tableMem_.Data();
+    }
   } else {
     localTable_.reset(new unsigned char[kFifoTableSize]());
     table_ = localTable_.get();
@@ -108,12 +115,25 @@ FifoStream::~FifoStream() {
   lock_.Close();
 }
 
-bool FifoStream::OpenEvents(bool named) {
+std::string FifoStream::Describe(const char* what, const char* suffix) const {
+  std::string text = std::string("the ") + what;
+  if (!name_.empty()) text += " " + platform::SharedObjectName(name_ + suffix);
+  return text + " of stream \"" + name_ + "\"";
+}
+
+bool FifoStream::OpenEvents(bool named, std::string* problem) {
   // An event still open is the same object the name refers to: keep it, so
   // that a process that already waits on it is not left behind.
-  if (!readEvent_.IsOpen()) readEvent_.Create(named ? Suffixed(name_, "_ReadEvent") : std::string());
-  if (!writeEvent_.IsOpen()) writeEvent_.Create(named ? Suffixed(name_, "_WriteEvent") : std::string());
-  return readEvent_.IsOpen() && writeEvent_.IsOpen();
+  std::string why;
+  if (!readEvent_.IsOpen() && !readEvent_.Create(named ? Suffixed(name_, "_ReadEvent") : std::string(), &why)) {
+    if (problem) *problem = Describe("read event", "_ReadEvent") + " " + why;
+    return false;
+  }
+  if (!writeEvent_.IsOpen() && !writeEvent_.Create(named ? Suffixed(name_, "_WriteEvent") : std::string(), &why)) {
+    if (problem) *problem = Describe("write event", "_WriteEvent") + " " + why;
+    return false;
+  }
+  return true;
 }
 
 void FifoStream::CloseEvents() {
@@ -124,31 +144,43 @@ void FifoStream::CloseEvents() {
 bool FifoStream::OpenShared(int32_t size, uint32_t slots) {
   Close();
   if (!shared_) return false;
-  if (!table_ || !lock_.IsOpen())
-    throw smart::module_error("the shared table of stream \"" + name_ + "\" is not available", size);
+  // Each object that cannot be used is named, in the order they are made.
+  if (!lock_.IsOpen())
+    throw smart::module_error(lockProblem_.empty() ? Describe("lock", "_Lock") + " is not open" : lockProblem_, size);
+  if (!eventProblem_.empty()) throw smart::module_error(eventProblem_, size);
+  std::string problem;
+  if (!OpenEvents(true, &problem)) throw smart::module_error(problem, size);
+  if (!table_)
+    throw smart::module_error(tableProblem_.empty() ? Describe("table", "_SharedData") + " is not open" : tableProblem_,
+                              size);
   if (slots < 1) slots = 1;
   if (slots > kFifoMaxEntries) slots = kFifoMaxEntries;
   const int64_t pageSize = static_cast<int64_t>(platform::SystemPageSize());
   const int64_t step = size > 0 ? (size / 4) & ~static_cast<int64_t>(4095) : 0;
   std::unique_ptr<CSharedMemory> memory;
   int64_t granted = size;
+  const size_t smallest = 2 * BlockHeap::kHeaderSize + 8;
+  std::string why;
   for (int attempt = 0; attempt < 3 && !memory; ++attempt) {
     int64_t trySize = size - attempt * step;
     int64_t pages = trySize / 4096 > 1 ? trySize / 4096 : 1;
     int64_t bytes = pages * pageSize;
     auto candidate = std::make_unique<CSharedMemory>();
-    if (bytes <= 0xFFFFFFF8LL && candidate->Open(Suffixed(name_, "_SharedBuffer"), static_cast<size_t>(bytes)) &&
-        candidate->size() >= 2 * BlockHeap::kHeaderSize + 8 && candidate->size() <= 0xFFFFFFF8u) {
-      memory = std::move(candidate);
-      granted = trySize;
+    if (bytes > 0xFFFFFFF8LL) {
+      why = "cannot be made with " + std::to_string(bytes) + " bytes: a heap holds at most 4 GiB";
+    } else if (candidate->Open(Suffixed(name_, "_SharedBuffer"), static_cast<size_t>(bytes), nullptr, &why)) {
+      if (candidate->size() < smallest || candidate->size() > 0xFFFFFFF8u) {
+        why = "is " + std::to_string(candidate->size()) + " bytes, not between " + std::to_string(smallest) +
+              " bytes and 4 GiB";
+      } else {
+        memory = std::move(candidate);
+        granted = trySize;
+      }
     }
     // (A trace of "shared fifo stream decreased from %x to %x" belongs here;
     // the probe never switches tracing on.)
   }
-  if (!memory)
-    throw smart::module_error("cannot create the shared buffer of stream \"" + name_ + "\" (" +
-                                  std::to_string(size) + " bytes)",
-                              size);
+  if (!memory) throw smart::module_error(Describe("shared buffer", "_SharedBuffer") + " " + why, size);
   platform::LockPages(memory->get(), memory->size());
   heap_ = std::make_unique<BlockHeap>(memory->get(), memory->size(), &heapLock_);
   bool created = !memory->AlreadyExisted();

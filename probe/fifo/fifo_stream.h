@@ -102,8 +102,9 @@ class FifoStream : public FifoStreamBase {
   FifoStream(const FifoStream&) = delete;
   FifoStream& operator=(const FifoStream&) = delete;
 
-  // False in the wrong mode. OpenShared raises smart::module_error when no
-  // buffer can be had even at the reduced sizes (or the table is missing).
+  // False in the wrong mode. OpenShared raises smart::module_error naming
+  // the first object that cannot be used (the lock, an event, the table, or
+  // the buffer when none can be had even at the reduced sizes) and why.
   bool OpenLocal(int32_t size, uint32_t slots) override;
   bool OpenShared(int32_t size, uint32_t slots) override;
   void Close() override;
@@ -161,8 +162,11 @@ class FifoStream : public FifoStreamBase {
   // reader's or the writer's event until the time-out.
   template <typename TryLocked>
   void* AcquireWaiting(bool reader, uint32_t timeoutMs, TryLocked tryLocked);
-  bool OpenEvents(bool named);
+  // Opens the events not yet open; false with the first failure in problem.
+  bool OpenEvents(bool named, std::string* problem = nullptr);
   void CloseEvents();
+  // "the lock /N_Lock of stream "N"", for messages.
+  std::string Describe(const char* what, const char* suffix) const;
 
   std::string name_;
   bool shared_;
@@ -175,6 +179,11 @@ class FifoStream : public FifoStreamBase {
   unsigned char* table_ = nullptr;
   SysMem tableMem_;
   std::unique_ptr<unsigned char[]> localTable_;
+  // Why the lock, an event or the table could not be had when the stream
+  // was made (empty when they were).
+  std::string lockProblem_;
+  std::string eventProblem_;
+  std::string tableProblem_;
 };
 
 }  // namespace libutilos

@@ -402,6 +402,77 @@ TEST(StreamOpenFailure, AnExistingBufferTooSmallForAHeapIsRefused) {
   shm_unlink(object.c_str());
 }
 
+// A shared-memory object as another process might have left it: size
+// bytes, starting with the 32-bit word first.
+void PlantObject(const std::string& object, size_t size, uint32_t first) {
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0) << object;
+  ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+  ASSERT_EQ(pwrite(fd, &first, sizeof first, 0), static_cast<ssize_t>(sizeof first));
+  close(fd);
+}
+
+TEST(StreamOpenFailure, TheErrorNamesTheObjectThatCannotBeUsedAndWhy) {
+  struct Case {
+    const char* suffix;
+    size_t size;
+    uint32_t stateWord;
+    const char* what;
+    const char* why;
+  } cases[] = {
+      {"_Lock", 8, 0, "the lock", "is 8 bytes, smaller than the 48 bytes of a mutex"},
+      {"_Lock", 48, 0x41414141, "the lock", "is not initialised: its state word is 0x41414141, not 0, 1 or 2"},
+      {"_ReadEvent", 8, 0, "the read event", "is 8 bytes, smaller than the 96 bytes of an event"},
+      {"_WriteEvent", 96, 7, "the write event", "is not initialised: its state word is 0x00000007, not 0, 1 or 2"},
+      {"_WriteEvent", 96, 1, "the write event",
+       "was not initialised: its state word stayed 1 (being initialised) for 2000 ms"},
+      {"_SharedData", 4096, 0, "the table", "is 4096 bytes, smaller than the 49184 bytes of a table"},
+      {"_SharedBuffer", 16, 0, "the shared buffer", "is 16 bytes, not between 72 bytes and 4 GiB"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = fifotest::UniqueName("named");
+    const std::string object = "/" + name + c.suffix;
+    PlantObject(object, c.size, c.stateWord);
+    {
+      FifoStream stream(name, true);
+      try {
+        stream.OpenShared(65536, 8);
+        ADD_FAILURE() << object << " was accepted";
+      } catch (const smart::module_error& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(c.what) + " " + object + " of stream \"" + name + "\" " + c.why);
+      }
+    }
+    // The objects the stream made itself are gone with it; the planted one stays.
+    EXPECT_TRUE(std::filesystem::exists("/dev/shm" + object)) << object;
+    shm_unlink(object.c_str());
+    for (const char* s : {"_Lock", "_ReadEvent", "_WriteEvent", "_SharedData", "_SharedBuffer"})
+      EXPECT_FALSE(std::filesystem::exists("/dev/shm/" + name + s)) << s;
+  }
+}
+
+TEST(StreamOpenFailure, ANameTooLongForAnObjectIsSaidForThatObject) {
+  // "/" + name + suffix longer than NAME_MAX (255) fails for that suffix and
+  // every longer one; the first object made is the one reported.
+  struct Case {
+    size_t length;
+    const char* what;
+    const char* suffix;
+  } cases[] = {{251, "the lock", "_Lock"}, {246, "the read event", "_ReadEvent"},
+               {245, "the write event", "_WriteEvent"}, {244, "the shared buffer", "_SharedBuffer"}};
+  for (const Case& c : cases) {
+    const std::string name(c.length, 'n');
+    FifoStream stream(name, true);
+    try {
+      stream.OpenShared(65536, 8);
+      ADD_FAILURE() << c.length;
+    } catch (const smart::module_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(std::string(c.what) + " /" + name + c.suffix + " of stream", 0), 0u)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(": File name too long"), std::string::npos) << e.what();
+    }
+  }
+}
+
 // Damage written into the shared table by a misbehaving peer.
 struct TableDamage {
   const char* what;

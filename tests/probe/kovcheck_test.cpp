@@ -1,5 +1,8 @@
 // Kovcheck end to end through kovcheck-host, and Kovcheck's own failures.
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -149,9 +152,30 @@ TEST(KovcheckFailures, NoSharedBufferIsLoggedAndEndsWithAnError) {
   std::string name(244, 'k');
   auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: cannot create the shared buffer)")))
+  EXPECT_TRUE(std::regex_search(
+      r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: the shared buffer /k+_SharedBuffer of stream "k+" cannot )"
+                        R"(be created: File name too long\n)")))
       << r.out;
   EXPECT_EQ(r.out.find("main: end"), std::string::npos);
+}
+
+TEST(KovcheckFailures, AHostObjectOfAnotherLayoutIsNamedInTheLog) {
+  // A lock whose first word is not the state word (0, 1 or 2).
+  const std::string name = "kovcheck-test-layout-" + std::to_string(getpid());
+  const std::string object = "/" + name + "_Lock";
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  const uint32_t word = 0x100;
+  ASSERT_EQ(ftruncate(fd, 48), 0);
+  ASSERT_EQ(pwrite(fd, &word, sizeof word, 0), 4);
+  close(fd);
+  auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
+  shm_unlink(object.c_str());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("ERROR: main: the lock " + object + " of stream \"" + name +
+                       "\" is not initialised: its state word is 0x00000100, not 0, 1 or 2\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(KovcheckFailures, ALogFileThatCannotBeOpenedIsLoggedAndEndsWithAnError) {
