@@ -187,7 +187,11 @@ bool FifoStream::OpenShared(int32_t size, uint32_t slots) {
   memory_ = std::move(memory);
   {
     SysLockGuard guard(lock_);
-    if (created) heap_->Format();
+    // A heap whose free and used counters are both 0 was never formatted (a
+    // formatted one always counts its bytes): the buffer is new, made by
+    // this process or zero-filled by another one. Whoever sees that first,
+    // under the lock, formats it.
+    if (created || (heap_->FreeBytes() == 0 && heap_->UsedBytes() == 0)) heap_->Format();
     FifoHeader* h = header();
     St(h->bufferSize, static_cast<uint32_t>(granted));
     // The side that finds the stream in use keeps its ring as it stands.
@@ -340,21 +344,30 @@ void FifoStream::AdvanceReader(Ring& ring) {
   St(h->fillState, ring.fill);
 }
 
+void* FifoStream::ReserveLocked(const Ring& ring, int32_t size) {
+  if (ring.fill == kFifoFull) return nullptr;
+  FifoEntry& e = entries()[ring.write];
+  if (Ld(e.state) != kEntryFree) return nullptr;
+  void* payload = heap_->Allocate(size);
+  if (payload) {
+    St(header()->writeReserved, uint8_t{1});
+    St(e.offset, heap_->OffsetOf(payload));
+    St(e.state, static_cast<uint32_t>(kEntryWriting));
+  }
+  return payload;
+}
+
 void* FifoStream::AcquireWriteLocked(int32_t size) {
   if (!table_) return nullptr;
   FifoHeader* h = header();
   void* payload = nullptr;
   Ring ring;
-  if (heap_ && LoadRing(ring) && ring.fill != kFifoFull && !Ld(h->writeReserved)) {
-    FifoEntry& e = entries()[ring.write];
-    if (Ld(e.state) == kEntryFree) {
-      payload = heap_->Allocate(size);
-      if (payload) {
-        St(h->writeReserved, uint8_t{1});
-        St(e.offset, heap_->OffsetOf(payload));
-        St(e.state, static_cast<uint32_t>(kEntryWriting));
-      }
-    }
+  if (heap_ && LoadRing(ring) && !Ld(h->writeReserved)) {
+    payload = ReserveLocked(ring, size);
+    // A reader may only mark the entries it is done with released and leave
+    // their blocks and the read index to the writer: when there is no room,
+    // pass those and try once more.
+    if (!payload && PassReleased(ring)) payload = ReserveLocked(ring, size);
   }
   St(h->resetFlag, uint8_t{0});
   return payload;
@@ -366,14 +379,20 @@ void* FifoStream::AcquireWriteBlock(int32_t size) {
   return AcquireWriteLocked(size);
 }
 
-void FifoStream::PassReleased(Ring& ring) {
-  // The read index passes only a contiguous run of released entries.
+bool FifoStream::PassReleased(Ring& ring) {
+  // The read index passes only a contiguous run of released entries. A block
+  // that a released entry still holds is freed on the way.
   FifoEntry* e = entries();
+  bool passed = false;
   for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
-    if (Ld(e[ring.read].state) != kEntryReleased) break;
-    ClearEntry(e[ring.read]);
+    FifoEntry& entry = e[ring.read];
+    if (Ld(entry.state) != kEntryReleased) break;
+    if (uint32_t offset = Ld(entry.offset); offset != 0 && heap_) heap_->FreeOffset(offset);  // checks the offset
+    ClearEntry(entry);
     AdvanceReader(ring);
+    passed = true;
   }
+  return passed;
 }
 
 FifoEntry* FifoStream::TakeReservedLocked(Ring& ring) {

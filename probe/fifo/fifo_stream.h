@@ -9,6 +9,9 @@
 // reader takes ready blocks by tag (oldest first), reads them in place and
 // releases them. The entry ring starts with the open's slot count and grows
 // to 4096 entries when it fills, shrinking back once it is empty again.
+// docs/kovcheck.md gives the byte layout of every object and the protocol
+// for a peer written in another language; such a reader may only mark its
+// entries released, and the writer then frees their blocks when it needs room.
 //
 // Everything read from the shared table is validated before use (indexes,
 // states, capacities, block offsets); damaged shared memory makes an
@@ -150,7 +153,11 @@ class FifoStream : public FifoStreamBase {
   bool LoadRing(Ring& ring) const;
   void AdvanceWriter(Ring& ring);
   bool HeldBefore(uint32_t read) const;
-  void PassReleased(Ring& ring);
+  // Moves the read index over the released entries at its head; true when
+  // it moved.
+  bool PassReleased(Ring& ring);
+  // A block for the entry at the write index, or nullptr (lock held).
+  void* ReserveLocked(const Ring& ring, int32_t size);
   FifoEntry* TakeReservedLocked(Ring& ring);
   void AdvanceReader(Ring& ring);
   uint32_t UsedOf(const Ring& ring) const;
