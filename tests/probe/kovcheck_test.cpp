@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/pci_fixture.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -145,6 +147,38 @@ TEST(Kovcheck, AShortBufferStillRunsTheChecks) {
   auto r = RunProcess(HostArgs({"--size", "100", "cardinfo", "dxva"}));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"cardinfo", "dxva"}));
+}
+
+TEST(KovcheckHost, SaysAtTheEndWhichKeywordsBroughtNoRecord) {
+  const std::string why =
+      " (a check that does not apply to this machine writes none; a record that finds the stream full is lost)\n";
+  testsupport::ScratchDir registry;
+  testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
+  {
+    // No adapter: neither vendor check writes a record.
+    testsupport::ScratchDir root;
+    testsupport::PciFixture pci(root.path());
+    pci.MakeEmptyBus();
+    testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
+    auto r = RunProcess(HostArgs({"cardinfo", "dxva", "cuda", "aticodec", "other"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"cardinfo", "dxva"}));
+    const std::string said = "kovcheck-host: no record for 2 of 4 keywords: cuda, aticodec" + why;
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), said.size())), said) << r.err;
+  }
+  {
+    // Four adapters make a cardinfo record (4476 bytes) larger than a
+    // one-page stream: it is lost, and said so.
+    testsupport::ScratchDir root;
+    testsupport::PciFixture pci(root.path());
+    for (int i = 1; i <= 4; ++i) pci.AddDevice({"0000:0" + std::to_string(i) + ":00.0", 0x030000, 0x1002, 0x67df, true, "amdgpu", ""});
+    testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
+    auto r = RunProcess(HostArgs({"--size", "4096", "cardinfo", "dxva"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"dxva"}));
+    const std::string said = "kovcheck-host: no record for 1 of 2 keywords: cardinfo" + why;
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), said.size())), said) << r.err;
+  }
 }
 
 TEST(KovcheckFailures, NoSharedBufferIsLoggedAndEndsWithAnError) {
