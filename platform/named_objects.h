@@ -5,6 +5,21 @@
 // replaced by "_" (POSIX shared memory). An empty name gives an object
 // private to the process. The process that created a named object removes
 // the name when it closes it; a process that opened an existing one never does.
+//
+// Byte layout of the small objects (x86-64, glibc; docs/kovcheck.md has the
+// whole protocol for processes written in other languages):
+//   mutex (48 bytes):  +0 state word, +4 zero, +8 pthread_mutex_t (robust,
+//                      process-shared; 40 bytes)
+//   event (96 bytes):  +0 state word, +4 signalled (0 or 1), +8 the
+//                      pthread_mutex_t (robust, process-shared), +48
+//                      pthread_cond_t (process-shared, CLOCK_MONOTONIC; 48 bytes)
+// The state word is 0 in a fresh object, 1 while one process initialises
+// the pthread objects (it claims the object by changing 0 to 1 atomically)
+// and 2 once they are ready.
+//
+// Every Open can say why it failed: reason (optional) receives a text that
+// follows the object's name in a message ("is 8 bytes, smaller than the 48
+// bytes of a mutex").
 #pragma once
 
 #include <pthread.h>
@@ -42,7 +57,8 @@ class SharedMapping {
   // or opens the existing one, which is then mapped at its own size (waiting
   // briefly for its creator to size it). existed tells which happened. False
   // with a Win32 error number in error when nothing could be mapped.
-  bool Open(const std::string& name, size_t size, bool* existed = nullptr, int* error = nullptr);
+  bool Open(const std::string& name, size_t size, bool* existed = nullptr, int* error = nullptr,
+            std::string* reason = nullptr);
   void Close();
 
   unsigned char* data() const { return data_; }
@@ -66,7 +82,7 @@ class NamedMutex {
   NamedMutex(const NamedMutex&) = delete;
   NamedMutex& operator=(const NamedMutex&) = delete;
 
-  bool Open(const std::string& name, int* error = nullptr);
+  bool Open(const std::string& name, int* error = nullptr, std::string* reason = nullptr);
   void Close();
   bool isOpen() const { return mapping_.isOpen(); }
 
@@ -92,7 +108,7 @@ class NamedEvent {
   NamedEvent& operator=(const NamedEvent&) = delete;
 
   // Creates the event (initially not signalled) or opens the existing one.
-  bool Open(const std::string& name, int* error = nullptr);
+  bool Open(const std::string& name, int* error = nullptr, std::string* reason = nullptr);
   void Close();
   bool isOpen() const { return mapping_.isOpen(); }
 

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "platform/win_error.h"
@@ -21,6 +23,12 @@ void SetError(int* error, int value) {
   if (error) *error = value;
 }
 
+void SetReason(std::string* reason, const std::string& text) {
+  if (reason) *reason = text;
+}
+
+std::string ErrnoText(int code) { return std::strerror(code); }
+
 void SleepMs(long ms) {
   timespec ts{ms / 1000, (ms % 1000) * 1000000L};
   while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
@@ -31,13 +39,16 @@ void SleepMs(long ms) {
 // one process initialises the pthread objects, whoever created the name.
 enum : uint32_t { kUninitialised = 0, kInitialising = 1, kReady = 2 };
 
+constexpr int kInitialisationWaitMs = 2000;
+
 // Claims initialisation (true: the caller initialises and then calls
 // MarkReady) or waits until another process has finished it. ok tells
-// whether the object is usable.
-bool ClaimInitialisation(uint32_t* state, bool* ok) {
+// whether the object is usable; reason says why it is not.
+bool ClaimInitialisation(uint32_t* state, bool* ok, std::string* reason) {
   auto* word = reinterpret_cast<std::atomic<uint32_t>*>(state);
-  for (int waited = 0; waited < 2000; ++waited) {
-    uint32_t expected = kUninitialised;
+  uint32_t expected = kUninitialised;
+  for (int waited = 0; waited < kInitialisationWaitMs; ++waited) {
+    expected = kUninitialised;
     if (word->compare_exchange_strong(expected, kInitialising, std::memory_order_acq_rel)) {
       *ok = true;
       return true;
@@ -50,6 +61,14 @@ bool ClaimInitialisation(uint32_t* state, bool* ok) {
     SleepMs(1);
   }
   *ok = false;
+  char text[160];
+  if (expected == kInitialising) {
+    std::snprintf(text, sizeof text, "was not initialised: its state word stayed 1 (being initialised) for %d ms",
+                  kInitialisationWaitMs);
+  } else {
+    std::snprintf(text, sizeof text, "is not initialised: its state word is 0x%08x, not 0, 1 or 2", expected);
+  }
+  SetReason(reason, text);
   return false;
 }
 
@@ -62,14 +81,19 @@ void MarkReady(uint32_t* state) {
 // A mapping that is too small or an object that never becomes ready is
 // closed again.
 template <typename Init>
-bool OpenSmallObject(SharedMapping& mapping, const std::string& name, size_t size, int* error, Init init) {
-  if (!mapping.Open(name, size, nullptr, error)) return false;
+bool OpenSmallObject(SharedMapping& mapping, const std::string& name, size_t size, const char* kind, int* error,
+                     std::string* reason, Init init) {
+  if (!mapping.Open(name, size, nullptr, error, reason)) return false;
   bool ok = false;
-  if (mapping.size() >= size) {
+  if (mapping.size() < size) {
+    SetReason(reason, "is " + std::to_string(mapping.size()) + " bytes, smaller than the " + std::to_string(size) +
+                          " bytes of " + kind);
+  } else {
     auto* state = reinterpret_cast<uint32_t*>(mapping.data());
-    if (ClaimInitialisation(state, &ok)) {
+    if (ClaimInitialisation(state, &ok, reason)) {
       ok = init();
       MarkReady(state);
+      if (!ok) SetReason(reason, std::string("cannot be initialised: the pthread calls for ") + kind + " failed");
     }
   }
   if (!ok) {
@@ -138,17 +162,19 @@ void LockPages(void* address, size_t size) {
 
 SharedMapping::~SharedMapping() { Close(); }
 
-bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, int* error) {
+bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, int* error, std::string* reason) {
   Close();
   if (existed) *existed = false;
   SetError(error, kErrorSuccess);
   if (size == 0) {
     SetError(error, kErrorInvalidParameter);
+    SetReason(reason, "cannot be made with 0 bytes");
     return false;
   }
   if (name.empty()) {
     void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) {
+      SetReason(reason, "cannot be made: " + ErrnoText(errno));
       SetError(error, LastWin32Error());
       return false;
     }
@@ -173,6 +199,7 @@ bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, in
       close(fd);
       if (rc != 0) {
         shm_unlink(objectName.c_str());
+        SetReason(reason, "cannot be created with " + std::to_string(size) + " bytes: " + ErrnoText(rc));
         SetError(error, Win32ErrorFromErrno(rc));
         return false;
       }
@@ -183,12 +210,14 @@ bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, in
       return true;
     }
     if (errno != EEXIST) {
+      SetReason(reason, "cannot be created: " + ErrnoText(errno));
       SetError(error, LastWin32Error());
       return false;
     }
     fd = shm_open(objectName.c_str(), O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == ENOENT) continue;  // removed meanwhile: try to create it again
+      SetReason(reason, "cannot be opened: " + ErrnoText(errno));
       SetError(error, LastWin32Error());
       return false;
     }
@@ -200,6 +229,7 @@ bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, in
     }
     if (st.st_size <= 0) {
       close(fd);
+      SetReason(reason, "has no size: its creator did not size it within 500 ms");
       SetError(error, kErrorInvalidHandle);
       return false;
     }
@@ -207,6 +237,7 @@ bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, in
     int rc = p == MAP_FAILED ? errno : 0;
     close(fd);
     if (rc != 0) {
+      SetReason(reason, "cannot be mapped: " + ErrnoText(rc));
       SetError(error, Win32ErrorFromErrno(rc));
       return false;
     }
@@ -217,6 +248,7 @@ bool SharedMapping::Open(const std::string& name, size_t size, bool* existed, in
     SetError(error, kErrorAlreadyExists);
     return true;
   }
+  SetReason(reason, "cannot be opened: it kept disappearing between creating and opening it");
   SetError(error, kErrorAccessDenied);
   return false;
 }
@@ -240,10 +272,14 @@ struct NamedMutex::Shared {
 
 NamedMutex::Shared* NamedMutex::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
 
-bool NamedMutex::Open(const std::string& name, int* error) {
+bool NamedMutex::Open(const std::string& name, int* error, std::string* reason) {
   static_assert(offsetof(Shared, state) == 0, "the state word comes first");
+#if defined(__x86_64__)
+  static_assert(offsetof(Shared, mutex) == 8 && sizeof(Shared) == 48, "the documented mutex layout");
+#endif
   Close();
-  return OpenSmallObject(mapping_, name, sizeof(Shared), error, [this] { return InitRobustMutex(&shared()->mutex); });
+  return OpenSmallObject(mapping_, name, sizeof(Shared), "a mutex", error, reason,
+                         [this] { return InitRobustMutex(&shared()->mutex); });
 }
 
 void NamedMutex::Close() { mapping_.Close(); }
@@ -265,10 +301,15 @@ struct NamedEvent::Shared {
 
 NamedEvent::Shared* NamedEvent::shared() const { return reinterpret_cast<Shared*>(mapping_.data()); }
 
-bool NamedEvent::Open(const std::string& name, int* error) {
+bool NamedEvent::Open(const std::string& name, int* error, std::string* reason) {
   static_assert(offsetof(Shared, state) == 0, "the state word comes first");
+#if defined(__x86_64__)
+  static_assert(offsetof(Shared, signalled) == 4 && offsetof(Shared, mutex) == 8 && offsetof(Shared, cond) == 48 &&
+                    sizeof(Shared) == 96,
+                "the documented event layout");
+#endif
   Close();
-  return OpenSmallObject(mapping_, name, sizeof(Shared), error, [this] {
+  return OpenSmallObject(mapping_, name, sizeof(Shared), "an event", error, reason, [this] {
     Shared* s = shared();
     s->signalled = 0;
     bool ok = InitRobustMutex(&s->mutex);

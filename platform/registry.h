@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win_error.h"
 
@@ -142,6 +143,27 @@ LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize,
 LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD* reserved, DWORD* subKeys,
                       DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
                       DWORD* maxValueLength, DWORD* securityDescriptorSize, FILETIME* lastWriteTime);
+
+// One change of a batch (RegApplyChanges), below a predefined root.
+struct RegChange {
+  enum Kind { kCreateKey, kSetValue, kDeleteValue, kDeleteTree };
+  Kind kind = kCreateKey;
+  HKEY root = HKEY_CURRENT_USER;
+  std::string subKey;     // below root ("" is the root itself)
+  REGSAM view = 0;        // KEY_WOW64_64KEY for the machine hive's 64-bit view
+  std::string valueName;  // kSetValue, kDeleteValue ("" the default value)
+  DWORD type = REG_NONE;  // kSetValue
+  std::string data;       // kSetValue: the bytes stored
+};
+
+// Applies the changes in their order as one transaction across every hive
+// they touch: all of them, or after any failure none. kSetValue creates the
+// missing keys on its way; a key, tree or value that does not exist counts
+// as deleted; kDeleteTree of a root empties it. Returns the first failure
+// (5 for a hive the user may not write, before anything is changed) and
+// sets *failed to the index of the change that failed, or to
+// changes.size() when the commit itself failed.
+LONG RegApplyChanges(const std::vector<RegChange>& changes, size_t* failed = nullptr);
 
 // Where the hives are (for tools and documentation).
 std::string RegistryUserHivePath();

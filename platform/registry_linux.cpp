@@ -3,7 +3,9 @@
 // collation, which folds ASCII letters only, so lookups are case-insensitive
 // while the stored name keeps its case. Every call runs in one transaction;
 // writers take the write lock up front (BEGIN IMMEDIATE) and wait for each
-// other through SQLite's busy timeout.
+// other through SQLite's busy timeout. A batch (RegApplyChanges) runs in one
+// transaction over both hives: the second is attached to the first's
+// connection, and SQLite commits the two files together.
 #include "platform/registry.h"
 
 #include <pthread.h>
@@ -240,24 +242,57 @@ LONG Exec(Connection& c, const char* sql) {
   return rc == SQLITE_DONE || rc == SQLITE_ROW ? kErrorSuccess : FromSqlite(rc);
 }
 
+// The schema a hive's tables are in: "main" for a connection of its own;
+// a batch across hives attaches the second one as "other".
+constexpr const char* kMainSchema = "main";
+constexpr const char* kOtherSchema = "other";
+
+// sql with every "~" replaced by the schema and a dot ("~keys" becomes
+// "main.keys"). The text is made once per statement and schema, so its
+// address keys the connection's statement cache. Called with Mutex() held.
+const char* InSchema(const char* sql, const char* schema) {
+  static auto* texts = new std::map<std::pair<const char*, const char*>, std::string>();
+  auto it = texts->find({sql, schema});
+  if (it == texts->end()) {
+    std::string text;
+    for (const char* p = sql; *p; ++p) {
+      if (*p == '~') text.append(schema).append(".");
+      else text += *p;
+    }
+    it = texts->emplace(std::make_pair(sql, schema), std::move(text)).first;
+  }
+  return it->second.c_str();
+}
+
+// A hive's tables inside a connection.
+struct Db {
+  Db(Connection& connection, const char* schemaName = kMainSchema) : c(connection), schema(schemaName) {}
+  Connection& c;
+  const char* schema;
+  const char* Sql(const char* sql) const { return InSchema(sql, schema); }
+};
+
 // A transaction that rolls back unless committed. Writers first queue on the
 // hive's lock file: the kernel wakes a waiting writer as soon as the lock is
 // free, where SQLite's own busy wait polls and can starve a writer behind a
 // busy one.
 class Transaction {
  public:
-  Transaction(Connection& c, bool write) : c_(c) {
-    if (write && c_.writerLock >= 0) {
-      while (flock(c_.writerLock, LOCK_EX) != 0 && errno == EINTR) {
+  Transaction(Connection& c, bool write) : Transaction(c, write, std::vector<int>{c.writerLock}) {}
+  // A write transaction over the hives of writerLocks (taken in their order).
+  Transaction(Connection& c, bool write, const std::vector<int>& writerLocks) : c_(c) {
+    for (int fd : writerLocks) {
+      if (!write || fd < 0) continue;
+      while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
       }
-      locked_ = true;
+      locked_.push_back(fd);
     }
     result_ = Exec(c_, write ? "BEGIN IMMEDIATE" : "BEGIN");
     open_ = result_ == kErrorSuccess;
   }
   ~Transaction() {
     if (open_) Exec(c_, "ROLLBACK");
-    if (locked_) flock(c_.writerLock, LOCK_UN);
+    for (int fd : locked_) flock(fd, LOCK_UN);
   }
   LONG result() const { return result_; }
   LONG Commit() {
@@ -269,7 +304,7 @@ class Transaction {
  private:
   Connection& c_;
   bool open_ = false;
-  bool locked_ = false;
+  std::vector<int> locked_;
   LONG result_ = kErrorSuccess;
 };
 
@@ -318,6 +353,12 @@ bool HiveWritable(const std::string& path) {
   return false;
 }
 
+// The ".lock" file beside a hive that its writers queue on (-1 when it
+// cannot be opened: the writer then relies on SQLite's busy wait alone).
+int OpenWriterLock(const std::string& hivePath) {
+  return open((hivePath + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+
 LONG OpenConnection(const std::string& path, bool readOnly, bool create, const struct stat* st,
                     std::unique_ptr<Connection>& out) {
   auto c = std::make_unique<Connection>();
@@ -350,9 +391,7 @@ LONG OpenConnection(const std::string& path, bool readOnly, bool create, const s
   } else if (version != 1) {
     return kErrorRegistryCorrupt;
   }
-  if (!readOnly) {
-    c->writerLock = open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  }
+  if (!readOnly) c->writerLock = OpenWriterLock(path);
   struct stat now;
   if (st) now = *st;
   else if (stat(path.c_str(), &now) != 0) return kErrorRegistryIo;
@@ -406,22 +445,22 @@ LONG Acquire(int hive, bool forWrite, Connection** out) {
 
 // ------------------------------------------------------------- key operations
 
-bool KeyExists(Connection& c, int64_t id) {
-  Stmt s(c, "SELECT 1 FROM keys WHERE id = ?");
+bool KeyExists(Db db, int64_t id) {
+  Stmt s(db.c, db.Sql("SELECT 1 FROM ~keys WHERE id = ?"));
   return s.Bind(1, id).Step() == SQLITE_ROW;
 }
 
 // The child row named name of parent: 0 when missing, negative on error.
-int64_t FindChild(Connection& c, int64_t parent, const std::string& name, LONG* error) {
-  Stmt s(c, "SELECT id FROM keys WHERE parent = ? AND name = ?");
+int64_t FindChild(Db db, int64_t parent, const std::string& name, LONG* error) {
+  Stmt s(db.c, db.Sql("SELECT id FROM ~keys WHERE parent = ? AND name = ?"));
   int rc = s.Bind(1, parent).Bind(2, name).Step();
   if (rc == SQLITE_ROW) return s.Int(0);
   if (rc != SQLITE_DONE) *error = FromSqlite(rc);
   return 0;
 }
 
-LONG Touch(Connection& c, int64_t id) {
-  Stmt s(c, "UPDATE keys SET written = ? WHERE id = ?");
+LONG Touch(Db db, int64_t id) {
+  Stmt s(db.c, db.Sql("UPDATE ~keys SET written = ? WHERE id = ?"));
   int rc = s.Bind(1, NowFileTime()).Bind(2, id).Step();
   return rc == SQLITE_DONE ? kErrorSuccess : FromSqlite(rc);
 }
@@ -449,12 +488,12 @@ Walk PlanWalk(const RegKeyObject& base, const std::vector<std::string>& sub, REG
 }
 
 // Follows the names; *id is 0 when a key is missing.
-LONG FollowExisting(Connection& c, const Walk& w, int64_t* id) {
-  if (w.start != kRootId && !KeyExists(c, w.start)) return kErrorKeyDeleted;
+LONG FollowExisting(Db db, const Walk& w, int64_t* id) {
+  if (w.start != kRootId && !KeyExists(db, w.start)) return kErrorKeyDeleted;
   int64_t cur = w.start;
   LONG error = kErrorSuccess;
   for (const std::string& name : w.names) {
-    cur = FindChild(c, cur, name, &error);
+    cur = FindChild(db, cur, name, &error);
     if (error != kErrorSuccess) return error;
     if (cur == 0) break;
   }
@@ -463,22 +502,22 @@ LONG FollowExisting(Connection& c, const Walk& w, int64_t* id) {
 }
 
 // Follows the names, creating the missing keys (inside a write transaction).
-LONG FollowCreating(Connection& c, const Walk& w, const char* className, int64_t* id, bool* created) {
-  if (w.start != kRootId && !KeyExists(c, w.start)) return kErrorKeyDeleted;
+LONG FollowCreating(Db db, const Walk& w, const char* className, int64_t* id, bool* created) {
+  if (w.start != kRootId && !KeyExists(db, w.start)) return kErrorKeyDeleted;
   int64_t cur = w.start;
   *created = false;
   for (size_t i = 0; i < w.names.size(); ++i) {
     LONG error = kErrorSuccess;
-    int64_t next = FindChild(c, cur, w.names[i], &error);
+    int64_t next = FindChild(db, cur, w.names[i], &error);
     if (error != kErrorSuccess) return error;
     if (next == 0) {
       bool last = i + 1 == w.names.size();
-      Stmt s(c, "INSERT INTO keys(parent, name, class, written) VALUES(?, ?, ?, ?)");
+      Stmt s(db.c, db.Sql("INSERT INTO ~keys(parent, name, class, written) VALUES(?, ?, ?, ?)"));
       s.Bind(1, cur).Bind(2, w.names[i]).Bind(3, std::string(last && className ? className : ""));
       int rc = s.Bind(4, NowFileTime()).Step();
       if (rc != SQLITE_DONE) return FromSqlite(rc);
-      next = sqlite3_last_insert_rowid(c.db);
-      LONG t = Touch(c, cur);
+      next = sqlite3_last_insert_rowid(db.c.db);
+      LONG t = Touch(db, cur);
       if (t != kErrorSuccess) return t;
       *created = true;
     }
@@ -486,6 +525,42 @@ LONG FollowCreating(Connection& c, const Walk& w, const char* className, int64_t
   }
   *id = cur;
   return kErrorSuccess;
+}
+
+// Deletes everything below the key id, and the key itself unless keepSelf.
+LONG DeleteTree(Db db, int64_t id, bool keepSelf) {
+  const char* dropValues =
+      "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT k.id FROM ~keys k JOIN t ON k.parent = t.id)"
+      " DELETE FROM ~vals WHERE key IN t";
+  const char* dropKeys =
+      "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT k.id FROM ~keys k JOIN t ON k.parent = t.id)"
+      " DELETE FROM ~keys WHERE id IN t AND id <> ?";
+  {
+    Stmt s(db.c, db.Sql(dropValues));
+    int rc = s.Bind(1, id).Step();
+    if (rc != SQLITE_DONE) return FromSqlite(rc);
+  }
+  Stmt s(db.c, db.Sql(dropKeys));
+  int rc = s.Bind(1, id).Bind(2, keepSelf ? id : -1).Step();
+  return rc == SQLITE_DONE ? kErrorSuccess : FromSqlite(rc);
+}
+
+// Creates or replaces a value of the key id.
+LONG PutValue(Db db, int64_t id, const std::string& name, DWORD type, const void* data, size_t size) {
+  Stmt s(db.c, db.Sql("INSERT INTO ~vals(key, name, type, data) VALUES(?, ?, ?, ?)"
+                      " ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data"));
+  int rc = s.Bind(1, id).Bind(2, name).Bind(3, type).BindBlob(4, data, size).Step();
+  if (rc != SQLITE_DONE) return FromSqlite(rc);
+  return Touch(db, id);
+}
+
+// Deletes a value of the key id; 2 when there is none.
+LONG RemoveValue(Db db, int64_t id, const std::string& name) {
+  Stmt s(db.c, db.Sql("DELETE FROM ~vals WHERE key = ? AND name = ?"));
+  int rc = s.Bind(1, id).Bind(2, name).Step();
+  if (rc != SQLITE_DONE) return FromSqlite(rc);
+  if (sqlite3_changes(db.c.db) == 0) return kErrorFileNotFound;
+  return Touch(db, id);
 }
 
 // ------------------------------------------------------------ handle helpers
@@ -736,23 +811,8 @@ LONG DeleteKeyImpl(HKEY key, const char* subKey, REGSAM access, bool tree) {
   if (tree) {
     // Everything below the key; the key itself too unless it is the hive root
     // or the key of the handle.
-    bool keepSelf = sub.empty() || id == kRootId;
-    const char* dropValues =
-        "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT k.id FROM keys k JOIN t ON k.parent = t.id)"
-        " DELETE FROM vals WHERE key IN t";
-    const char* dropKeys =
-        "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT k.id FROM keys k JOIN t ON k.parent = t.id)"
-        " DELETE FROM keys WHERE id IN t AND id <> ?";
-    {
-      Stmt s(*c, dropValues);
-      int rc = s.Bind(1, id).Step();
-      if (rc != SQLITE_DONE) return FromSqlite(rc);
-    }
-    {
-      Stmt s(*c, dropKeys);
-      int rc = s.Bind(1, id).Bind(2, keepSelf ? id : -1).Step();
-      if (rc != SQLITE_DONE) return FromSqlite(rc);
-    }
+    r = DeleteTree(*c, id, sub.empty() || id == kRootId);
+    if (r != kErrorSuccess) return r;
   } else {
     if (id == kRootId) return kErrorAccessDenied;
     {
@@ -775,9 +835,161 @@ LONG DeleteKeyImpl(HKEY key, const char* subKey, REGSAM access, bool tree) {
   return t.Commit();
 }
 
+// ------------------------------------------------------------ batches
+
+// A change of a batch, resolved to its hive and the walk to its key.
+struct PlannedChange {
+  const RegChange* change = nullptr;
+  size_t index = 0;
+  int hive = kUserHive;
+  Walk walk;
+  bool keepSelf = false;  // a tree deletion of the root key: emptied, kept
+};
+
+bool Removes(const RegChange& c) { return c.kind == RegChange::kDeleteTree || c.kind == RegChange::kDeleteValue; }
+
+// Resolves a change; *skip when it removes something that cannot exist (a
+// key of another user below HKEY_USERS).
+LONG PlanChange(const RegChange& change, PlannedChange& out, bool* skip) {
+  *skip = false;
+  if (!IsPredefined(change.root)) return kErrorInvalidHandle;
+  RegKeyObject base;
+  LONG r = Lookup(change.root, base);
+  if (r != kErrorSuccess) return r;
+  std::vector<std::string> sub;
+  if (!SplitPath(change.subKey.c_str(), sub)) return kErrorInvalidParameter;
+  if (!ResolveUsersRoot(base, sub)) {
+    if (Removes(change)) *skip = true;
+    return Removes(change) ? kErrorSuccess : kErrorAccessDenied;
+  }
+  if (base.hive == kUsersRoot) return kErrorAccessDenied;
+  if (base.logical.size() + sub.size() > kMaxDepth) return kErrorInvalidParameter;
+  if (change.kind == RegChange::kSetValue &&
+      (change.valueName.size() > kMaxValueNameLength || change.data.size() > UINT32_MAX))
+    return kErrorInvalidParameter;
+  out.change = &change;
+  out.hive = base.hive;
+  out.keepSelf = sub.empty();
+  out.walk = PlanWalk(base, sub, change.view & KEY_WOW64_64KEY);
+  return kErrorSuccess;
+}
+
+LONG ApplyChange(Db db, const PlannedChange& p) {
+  const RegChange& c = *p.change;
+  int64_t id = 0;
+  bool created = false;
+  LONG r = kErrorSuccess;
+  switch (c.kind) {
+    case RegChange::kCreateKey:
+      return FollowCreating(db, p.walk, nullptr, &id, &created);
+    case RegChange::kSetValue:
+      r = FollowCreating(db, p.walk, nullptr, &id, &created);
+      return r != kErrorSuccess ? r : PutValue(db, id, c.valueName, c.type, c.data.data(), c.data.size());
+    case RegChange::kDeleteTree:
+      r = FollowExisting(db, p.walk, &id);
+      if (r != kErrorSuccess || id == 0) return r;
+      return DeleteTree(db, id, p.keepSelf || id == kRootId);
+    case RegChange::kDeleteValue:
+      r = FollowExisting(db, p.walk, &id);
+      if (r != kErrorSuccess || id == 0) return r;
+      r = RemoveValue(db, id, c.valueName);
+      return r == kErrorFileNotFound ? kErrorSuccess : r;
+  }
+  return kErrorInvalidParameter;
+}
+
+// Closes a writer lock file at the end of a batch.
+struct LockFile {
+  int fd = -1;
+  ~LockFile() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+LONG ApplyChangesImpl(const std::vector<RegChange>& changes, size_t* failed) {
+  auto fail = [&](size_t index, LONG r) {
+    if (failed) *failed = index;
+    return r;
+  };
+  std::vector<PlannedChange> planned;
+  planned.reserve(changes.size());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    PlannedChange p;
+    bool skip = false;
+    LONG r = PlanChange(changes[i], p, &skip);
+    if (r != kErrorSuccess) return fail(i, r);
+    if (skip) continue;
+    p.index = i;
+    planned.push_back(std::move(p));
+  }
+  // The hives the batch writes, the user's first: every batch takes their
+  // writer locks in this order. Removals from a hive that does not exist yet
+  // have nothing to remove and leave it uncreated.
+  const int kHives[] = {kUserHive, kMachineHive};
+  std::vector<int> hives;
+  std::vector<size_t> firstChange;
+  for (int hive : kHives) {
+    const PlannedChange* first = nullptr;
+    bool creates = false;
+    for (const PlannedChange& p : planned) {
+      if (p.hive != hive) continue;
+      if (!first) first = &p;
+      creates = creates || !Removes(*p.change);
+    }
+    if (!first) continue;
+    struct stat st;
+    if (!creates && stat(HivePath(hive).c_str(), &st) != 0) continue;
+    if (!HiveWritable(HivePath(hive))) return fail(first->index, kErrorAccessDenied);
+    hives.push_back(hive);
+    firstChange.push_back(first->index);
+  }
+  if (hives.empty()) return kErrorSuccess;
+  // Each hive file made (with its tables) before the two come together.
+  for (size_t i = 0; i < hives.size(); ++i) {
+    Connection* cached = nullptr;
+    LONG r = Acquire(hives[i], true, &cached);
+    if (r != kErrorSuccess) return fail(firstChange[i], r);
+  }
+
+  // One connection: the first hive is its main database and the second is
+  // attached, so that one transaction covers both (SQLite commits several
+  // database files atomically through a super-journal).
+  std::unique_ptr<Connection> batch;
+  LONG r = OpenConnection(HivePath(hives[0]), false, false, nullptr, batch);
+  if (r != kErrorSuccess) return fail(planned.front().index, r);
+  LockFile otherLock;
+  if (hives.size() > 1) {
+    const std::string path = HivePath(hives[1]);
+    int rc = SQLITE_OK;
+    {
+      Stmt attach(*batch, "ATTACH DATABASE ? AS other");
+      rc = attach.Bind(1, path).Step();
+    }
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(batch->db, "PRAGMA other.synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) return fail(planned.front().index, FromSqlite(rc));
+    Stmt version(*batch, "PRAGMA other.user_version");
+    if (version.Step() != SQLITE_ROW || version.Int(0) != 1) return fail(planned.front().index, kErrorRegistryCorrupt);
+    otherLock.fd = OpenWriterLock(path);
+  }
+  Transaction t(*batch, true, {batch->writerLock, otherLock.fd});
+  if (t.result() != kErrorSuccess) return fail(planned.front().index, t.result());
+  for (const PlannedChange& p : planned) {
+    if (std::find(hives.begin(), hives.end(), p.hive) == hives.end()) continue;  // removals from a missing hive
+    r = ApplyChange(Db(*batch, p.hive == hives[0] ? kMainSchema : kOtherSchema), p);
+    if (r != kErrorSuccess) return fail(p.index, r);
+  }
+  r = t.Commit();
+  return r == kErrorSuccess ? r : fail(changes.size(), r);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the calls
+
+LONG RegApplyChanges(const std::vector<RegChange>& changes, size_t* failed) {
+  std::lock_guard<std::mutex> lock(Mutex());
+  return ApplyChangesImpl(changes, failed);
+}
 
 std::string RegistryUserHivePath() { return HivePath(kUserHive); }
 std::string RegistryMachineHivePath() { return HivePath(kMachineHive); }
@@ -846,12 +1058,7 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const ui
   int64_t id = 0;
   r = KeyRow(*c, k, &id);
   if (r != kErrorSuccess) return r;
-  Stmt s(*c,
-         "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?)"
-         " ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
-  int rc = s.Bind(1, id).Bind(2, name).Bind(3, type).BindBlob(4, data, dataSize).Step();
-  if (rc != SQLITE_DONE) return FromSqlite(rc);
-  r = Touch(*c, id);
+  r = PutValue(*c, id, name, type, data, dataSize);
   if (r != kErrorSuccess) return r;
   return t.Commit();
 }
@@ -874,11 +1081,7 @@ LONG RegDeleteValueA(HKEY key, const char* valueName) {
   int64_t id = 0;
   r = KeyRow(*c, k, &id);
   if (r != kErrorSuccess) return r;
-  Stmt s(*c, "DELETE FROM vals WHERE key = ? AND name = ?");
-  int rc = s.Bind(1, id).Bind(2, std::string(valueName ? valueName : "")).Step();
-  if (rc != SQLITE_DONE) return FromSqlite(rc);
-  if (sqlite3_changes(c->db) == 0) return kErrorFileNotFound;
-  r = Touch(*c, id);
+  r = RemoveValue(*c, id, valueName ? valueName : "");
   if (r != kErrorSuccess) return r;
   return t.Commit();
 }

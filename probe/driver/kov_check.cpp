@@ -13,15 +13,10 @@ namespace kov_check {
 namespace {
 
 // Results kept for the life of the process: a keyword named twice reports
-// the same values again (cardinfo writes only once).
+// the same values again (cardinfo writes only once). The CUDA detection
+// keeps its own answer, and reports mode type 0 on every later call.
 bool g_cardInfoWritten = false;
 std::optional<std::pair<int, int>> g_dxva;        // result code, mode mask
-struct CudaResult {
-  int status;
-  int modeType;
-  int capability;
-};
-std::optional<CudaResult> g_cuda;
 
 // A zero-filled block of size bytes with the record head filled in, or nullptr.
 kov::CheckRecord* AcquireRecord(libutilos::FifoStreamBase* stream, size_t size, const char* keyword) {
@@ -82,20 +77,17 @@ bool check_dxva(libutilos::FifoStreamBase* stream, const char* keyword) {
 bool check_cuda(libutilos::FifoStreamBase* stream, const char* keyword) {
   if (!stream) return false;
   if (!(kov::processVendorFlags().bits & kov::VendorFlags::kNvidia)) return false;
-  if (!g_cuda) {
-    CudaResult r{};
-    r.status = kov::DetectVideoCard_CUDA(r.modeType, r.capability);
-    g_cuda = r;
-  }
+  int modeType = 0;
+  int capability = 0;
+  const int status = kov::DetectVideoCard_CUDA(modeType, capability);
   const char* module = "kov_check::check_cuda";
-  KOV_LOG(module, kov::kLevelInfo, "cudaStatus = %d , modeType = %d , devCap = %d", g_cuda->status, g_cuda->modeType,
-          g_cuda->capability);
+  KOV_LOG(module, kov::kLevelInfo, "cudaStatus = %d , modeType = %d , devCap = %d", status, modeType, capability);
   kov::CheckRecord* record = AcquireRecord(stream, kov::kCudaRecordSize, keyword);
   if (!record) return true;
-  record->success = g_cuda->status == 0 ? 1 : 0;
-  record->result = g_cuda->modeType;
-  PutInt(record, 268, g_cuda->modeType);
-  PutInt(record, 272, g_cuda->capability);
+  record->success = status == 0 ? 1 : 0;
+  record->result = modeType;
+  PutInt(record, 268, modeType);
+  PutInt(record, 272, capability);
   KOV_LOG(module, kov::kLevelInfo, "AcquireWriteBlock OK.");
   stream->CommitWriteBlock(kov::kRecordTag);
   return true;

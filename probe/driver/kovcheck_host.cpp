@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <thread>
 
 #include "platform/paths.h"
+#include "probe/driver/check_record.h"
 #include "probe/driver/host_records.h"
 #include "probe/fifo/fifo_stream.h"
 
@@ -23,6 +26,24 @@ namespace {
 
 constexpr size_t kKeywordSlots = 5;  // positions 3 to 7
 constexpr const char* kFiller = "-";
+constexpr const char* kKeywords[] = {"cardinfo", "dxva", "cuda", "aticodec", "intelcodec"};
+// How long one wait for a record lasts before the loop looks again; the
+// end of Kovcheck wakes it at once.
+constexpr uint32_t kReadWaitMs = 200;
+
+bool IsKeyword(const std::string& word) {
+  for (const char* k : kKeywords) {
+    if (word == k) return true;
+  }
+  return false;
+}
+
+// The record's check name (its NUL-terminated first 256 bytes).
+std::string CheckName(const void* block, uint32_t size) {
+  const char* text = static_cast<const char*>(block);
+  const size_t limit = size < kov::kCheckNameSize ? size : kov::kCheckNameSize;
+  return std::string(text, strnlen(text, limit));
+}
 
 const char* kUsage = "usage: kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...\n";
 
@@ -93,6 +114,36 @@ std::string UniqueStreamName() {
   return "kovcheck-host-" + std::to_string(getpid()) + "-" + hex;
 }
 
+std::string MissingRecords(const std::vector<std::string>& keywords, const std::map<std::string, size_t>& records) {
+  // How many records each keyword asks for: one each time it is named, but
+  // "cardinfo" writes one record however often it is named.
+  std::map<std::string, size_t> asked;
+  size_t named = 0;
+  for (const std::string& word : keywords) {
+    if (!IsKeyword(word)) continue;
+    ++named;
+    ++asked[word];
+  }
+  if (asked.count("cardinfo")) asked["cardinfo"] = 1;
+  std::string list;
+  size_t missing = 0;
+  for (const char* k : kKeywords) {
+    auto a = asked.find(k);
+    if (a == asked.end()) continue;
+    auto r = records.find(k);
+    const size_t got = r == records.end() ? 0 : r->second;
+    if (got >= a->second) continue;
+    const size_t lost = a->second - got;
+    missing += lost;
+    if (!list.empty()) list += ", ";
+    list += k;
+    if (lost > 1) list += " (" + std::to_string(lost) + " times)";
+  }
+  if (missing == 0) return std::string();
+  return "no record for " + std::to_string(missing) + " of " + std::to_string(named) + " keywords: " + list +
+         " (a check that does not apply to this machine writes none; a record that finds the stream full is lost)";
+}
+
 int RunHost(int argc, const char* const* argv) {
   HostOptions options;
   std::string error;
@@ -133,22 +184,55 @@ int RunHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "kovcheck-host: cannot start %s: %s\n", program.c_str(), std::strerror(rc));
     return 3;
   }
+  // Records are read while Kovcheck runs: it never waits for room, so a
+  // record that finds the buffer full is lost. A second thread waits for
+  // Kovcheck's end and then raises the stop flag, which wakes the reader.
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      std::fprintf(stderr, "kovcheck-host: lost %s: %s\n", program.c_str(), std::strerror(errno));
-      return 3;
+  int waitError = 0;
+  std::thread waiter([&] {
+    while (waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) {
+        waitError = errno;
+        break;
+      }
     }
-  }
-
-  int index = -1;
-  while (void* block = stream.TryAcquireReadBlock(index, 0)) {
-    std::string json = RecordToJson(static_cast<const unsigned char*>(block), stream.BlockSize(index));
-    if (json.empty()) std::fprintf(stderr, "kovcheck-host: skipped a block too small for a record\n");
-    else std::printf("%s\n", json.c_str());
+    stream.SetStopFlag(1);
+  });
+  std::map<std::string, size_t> records;  // per check name
+  auto print = [&](void* block, int index) {
+    const uint32_t size = stream.BlockSize(index);
+    std::string json = RecordToJson(static_cast<const unsigned char*>(block), size);
+    if (json.empty()) {
+      std::fprintf(stderr, "kovcheck-host: skipped a block too small for a record\n");
+    } else {
+      std::printf("%s\n", json.c_str());
+      ++records[CheckName(block, size)];
+    }
     stream.ReleaseReadBlock(index);
+  };
+  int index = -1;
+  while (!stream.StopFlag()) {
+    void* block = stream.TryAcquireReadBlock(index, 0);
+    if (!block) {
+      // Nothing to do for now: what was printed goes out (also into a pipe)
+      // before the wait.
+      std::fflush(stdout);
+      block = stream.AcquireReadBlock(kReadWaitMs, index, 0);
+    }
+    if (block) print(block, index);
   }
+  waiter.join();
+  // What Kovcheck committed just before it ended.
+  while (void* block = stream.TryAcquireReadBlock(index, 0)) print(block, index);
   std::fflush(stdout);
+  if (waitError != 0) {
+    std::fprintf(stderr, "kovcheck-host: lost %s: %s\n", program.c_str(), std::strerror(waitError));
+    return 3;
+  }
+  // After a normal run, the keywords that brought fewer records than asked.
+  const std::string missing =
+      WIFEXITED(status) && WEXITSTATUS(status) == 0 ? MissingRecords(options.keywords, records) : std::string();
+  if (!missing.empty()) std::fprintf(stderr, "kovcheck-host: %s\n", missing.c_str());
 
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) != 0)

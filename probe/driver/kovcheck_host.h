@@ -3,6 +3,8 @@
 //   kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
 // which is no keyword) and the folder as argument 8.
 bool KovcheckArguments(const std::string& streamName, const HostOptions& options, std::vector<std::string>& args,
                        std::string& error);
+
+// The keywords that got fewer records than they ask for, as a sentence for
+// the end of a run ("" when every keyword got its records). records counts
+// the records read per check name; words that are no keyword ask for
+// nothing, "cardinfo" asks for one record however often it is named.
+std::string MissingRecords(const std::vector<std::string>& keywords, const std::map<std::string, size_t>& records);
 
 // A stream name no other run uses.
 std::string UniqueStreamName();

@@ -88,11 +88,18 @@ struct FifoStream::Ring {
 };
 
 FifoStream::FifoStream(const std::string& name, bool shared) : name_(name), shared_(shared) {
-  lock_.Create(Suffixed(name, "_Lock"));
-  OpenEvents(true);
+  std::string why;
+  if (!lock_.Create(Suffixed(name, "_Lock"), &why)) lockProblem_ = Describe("lock", "_Lock") + " " + why;
+  OpenEvents(true, &eventProblem_);
   if (shared_) {
-    if (tableMem_.Map(Suffixed(name, "_SharedData"), kFifoTableSize) && tableMem_.Size() >= kFifoTableSize)
+    if (!tableMem_.Map(Suffixed(name, "_SharedData"), kFifoTableSize, &why)) {
+      tableProblem_ = Describe("table", "_SharedData") + " " + why;
+    } else if (tableMem_.Size() < kFifoTableSize) {
+      tableProblem_ = Describe("table", "_SharedData") + " is " + std::to_string(tableMem_.Size()) +
+                      " bytes, smaller than the " + std::to_string(kFifoTableSize) + " bytes of a table";
+    } else {
       table_ = tableMem_.Data();
+    }
   } else {
     localTable_.reset(new unsigned char[kFifoTableSize]());
     table_ = localTable_.get();
@@ -108,12 +115,25 @@ FifoStream::~FifoStream() {
   lock_.Close();
 }
 
-bool FifoStream::OpenEvents(bool named) {
+std::string FifoStream::Describe(const char* what, const char* suffix) const {
+  std::string text = std::string("the ") + what;
+  if (!name_.empty()) text += " " + platform::SharedObjectName(name_ + suffix);
+  return text + " of stream \"" + name_ + "\"";
+}
+
+bool FifoStream::OpenEvents(bool named, std::string* problem) {
   // An event still open is the same object the name refers to: keep it, so
   // that a process that already waits on it is not left behind.
-  if (!readEvent_.IsOpen()) readEvent_.Create(named ? Suffixed(name_, "_ReadEvent") : std::string());
-  if (!writeEvent_.IsOpen()) writeEvent_.Create(named ? Suffixed(name_, "_WriteEvent") : std::string());
-  return readEvent_.IsOpen() && writeEvent_.IsOpen();
+  std::string why;
+  if (!readEvent_.IsOpen() && !readEvent_.Create(named ? Suffixed(name_, "_ReadEvent") : std::string(), &why)) {
+    if (problem) *problem = Describe("read event", "_ReadEvent") + " " + why;
+    return false;
+  }
+  if (!writeEvent_.IsOpen() && !writeEvent_.Create(named ? Suffixed(name_, "_WriteEvent") : std::string(), &why)) {
+    if (problem) *problem = Describe("write event", "_WriteEvent") + " " + why;
+    return false;
+  }
+  return true;
 }
 
 void FifoStream::CloseEvents() {
@@ -124,38 +144,54 @@ void FifoStream::CloseEvents() {
 bool FifoStream::OpenShared(int32_t size, uint32_t slots) {
   Close();
   if (!shared_) return false;
-  if (!table_ || !lock_.IsOpen())
-    throw smart::module_error("the shared table of stream \"" + name_ + "\" is not available", size);
+  // Each object that cannot be used is named, in the order they are made.
+  if (!lock_.IsOpen())
+    throw smart::module_error(lockProblem_.empty() ? Describe("lock", "_Lock") + " is not open" : lockProblem_, size);
+  if (!eventProblem_.empty()) throw smart::module_error(eventProblem_, size);
+  std::string problem;
+  if (!OpenEvents(true, &problem)) throw smart::module_error(problem, size);
+  if (!table_)
+    throw smart::module_error(tableProblem_.empty() ? Describe("table", "_SharedData") + " is not open" : tableProblem_,
+                              size);
   if (slots < 1) slots = 1;
   if (slots > kFifoMaxEntries) slots = kFifoMaxEntries;
   const int64_t pageSize = static_cast<int64_t>(platform::SystemPageSize());
   const int64_t step = size > 0 ? (size / 4) & ~static_cast<int64_t>(4095) : 0;
   std::unique_ptr<CSharedMemory> memory;
   int64_t granted = size;
+  const size_t smallest = 2 * BlockHeap::kHeaderSize + 8;
+  std::string why;
   for (int attempt = 0; attempt < 3 && !memory; ++attempt) {
     int64_t trySize = size - attempt * step;
     int64_t pages = trySize / 4096 > 1 ? trySize / 4096 : 1;
     int64_t bytes = pages * pageSize;
     auto candidate = std::make_unique<CSharedMemory>();
-    if (bytes <= 0xFFFFFFF8LL && candidate->Open(Suffixed(name_, "_SharedBuffer"), static_cast<size_t>(bytes)) &&
-        candidate->size() >= 2 * BlockHeap::kHeaderSize + 8 && candidate->size() <= 0xFFFFFFF8u) {
-      memory = std::move(candidate);
-      granted = trySize;
+    if (bytes > 0xFFFFFFF8LL) {
+      why = "cannot be made with " + std::to_string(bytes) + " bytes: a heap holds at most 4 GiB";
+    } else if (candidate->Open(Suffixed(name_, "_SharedBuffer"), static_cast<size_t>(bytes), nullptr, &why)) {
+      if (candidate->size() < smallest || candidate->size() > 0xFFFFFFF8u) {
+        why = "is " + std::to_string(candidate->size()) + " bytes, not between " + std::to_string(smallest) +
+              " bytes and 4 GiB";
+      } else {
+        memory = std::move(candidate);
+        granted = trySize;
+      }
     }
     // (A trace of "shared fifo stream decreased from %x to %x" belongs here;
     // the probe never switches tracing on.)
   }
-  if (!memory)
-    throw smart::module_error("cannot create the shared buffer of stream \"" + name_ + "\" (" +
-                                  std::to_string(size) + " bytes)",
-                              size);
+  if (!memory) throw smart::module_error(Describe("shared buffer", "_SharedBuffer") + " " + why, size);
   platform::LockPages(memory->get(), memory->size());
   heap_ = std::make_unique<BlockHeap>(memory->get(), memory->size(), &heapLock_);
   bool created = !memory->AlreadyExisted();
   memory_ = std::move(memory);
   {
     SysLockGuard guard(lock_);
-    if (created) heap_->Format();
+    // A heap whose free and used counters are both 0 was never formatted (a
+    // formatted one always counts its bytes): the buffer is new, made by
+    // this process or zero-filled by another one. Whoever sees that first,
+    // under the lock, formats it.
+    if (created || (heap_->FreeBytes() == 0 && heap_->UsedBytes() == 0)) heap_->Format();
     FifoHeader* h = header();
     St(h->bufferSize, static_cast<uint32_t>(granted));
     // The side that finds the stream in use keeps its ring as it stands.
@@ -308,21 +344,30 @@ void FifoStream::AdvanceReader(Ring& ring) {
   St(h->fillState, ring.fill);
 }
 
+void* FifoStream::ReserveLocked(const Ring& ring, int32_t size) {
+  if (ring.fill == kFifoFull) return nullptr;
+  FifoEntry& e = entries()[ring.write];
+  if (Ld(e.state) != kEntryFree) return nullptr;
+  void* payload = heap_->Allocate(size);
+  if (payload) {
+    St(header()->writeReserved, uint8_t{1});
+    St(e.offset, heap_->OffsetOf(payload));
+    St(e.state, static_cast<uint32_t>(kEntryWriting));
+  }
+  return payload;
+}
+
 void* FifoStream::AcquireWriteLocked(int32_t size) {
   if (!table_) return nullptr;
   FifoHeader* h = header();
   void* payload = nullptr;
   Ring ring;
-  if (heap_ && LoadRing(ring) && ring.fill != kFifoFull && !Ld(h->writeReserved)) {
-    FifoEntry& e = entries()[ring.write];
-    if (Ld(e.state) == kEntryFree) {
-      payload = heap_->Allocate(size);
-      if (payload) {
-        St(h->writeReserved, uint8_t{1});
-        St(e.offset, heap_->OffsetOf(payload));
-        St(e.state, static_cast<uint32_t>(kEntryWriting));
-      }
-    }
+  if (heap_ && LoadRing(ring) && !Ld(h->writeReserved)) {
+    payload = ReserveLocked(ring, size);
+    // A reader may only mark the entries it is done with released and leave
+    // their blocks and the read index to the writer: when there is no room,
+    // pass those and try once more.
+    if (!payload && PassReleased(ring)) payload = ReserveLocked(ring, size);
   }
   St(h->resetFlag, uint8_t{0});
   return payload;
@@ -334,14 +379,20 @@ void* FifoStream::AcquireWriteBlock(int32_t size) {
   return AcquireWriteLocked(size);
 }
 
-void FifoStream::PassReleased(Ring& ring) {
-  // The read index passes only a contiguous run of released entries.
+bool FifoStream::PassReleased(Ring& ring) {
+  // The read index passes only a contiguous run of released entries. A block
+  // that a released entry still holds is freed on the way.
   FifoEntry* e = entries();
+  bool passed = false;
   for (uint32_t k = 0, n = UsedOf(ring); k < n && ring.fill != kFifoEmpty; ++k) {
-    if (Ld(e[ring.read].state) != kEntryReleased) break;
-    ClearEntry(e[ring.read]);
+    FifoEntry& entry = e[ring.read];
+    if (Ld(entry.state) != kEntryReleased) break;
+    if (uint32_t offset = Ld(entry.offset); offset != 0 && heap_) heap_->FreeOffset(offset);  // checks the offset
+    ClearEntry(entry);
     AdvanceReader(ring);
+    passed = true;
   }
+  return passed;
 }
 
 FifoEntry* FifoStream::TakeReservedLocked(Ring& ring) {

@@ -9,6 +9,9 @@
 // reader takes ready blocks by tag (oldest first), reads them in place and
 // releases them. The entry ring starts with the open's slot count and grows
 // to 4096 entries when it fills, shrinking back once it is empty again.
+// docs/kovcheck.md gives the byte layout of every object and the protocol
+// for a peer written in another language; such a reader may only mark its
+// entries released, and the writer then frees their blocks when it needs room.
 //
 // Everything read from the shared table is validated before use (indexes,
 // states, capacities, block offsets); damaged shared memory makes an
@@ -102,8 +105,9 @@ class FifoStream : public FifoStreamBase {
   FifoStream(const FifoStream&) = delete;
   FifoStream& operator=(const FifoStream&) = delete;
 
-  // False in the wrong mode. OpenShared raises smart::module_error when no
-  // buffer can be had even at the reduced sizes (or the table is missing).
+  // False in the wrong mode. OpenShared raises smart::module_error naming
+  // the first object that cannot be used (the lock, an event, the table, or
+  // the buffer when none can be had even at the reduced sizes) and why.
   bool OpenLocal(int32_t size, uint32_t slots) override;
   bool OpenShared(int32_t size, uint32_t slots) override;
   void Close() override;
@@ -149,7 +153,11 @@ class FifoStream : public FifoStreamBase {
   bool LoadRing(Ring& ring) const;
   void AdvanceWriter(Ring& ring);
   bool HeldBefore(uint32_t read) const;
-  void PassReleased(Ring& ring);
+  // Moves the read index over the released entries at its head; true when
+  // it moved.
+  bool PassReleased(Ring& ring);
+  // A block for the entry at the write index, or nullptr (lock held).
+  void* ReserveLocked(const Ring& ring, int32_t size);
   FifoEntry* TakeReservedLocked(Ring& ring);
   void AdvanceReader(Ring& ring);
   uint32_t UsedOf(const Ring& ring) const;
@@ -161,8 +169,11 @@ class FifoStream : public FifoStreamBase {
   // reader's or the writer's event until the time-out.
   template <typename TryLocked>
   void* AcquireWaiting(bool reader, uint32_t timeoutMs, TryLocked tryLocked);
-  bool OpenEvents(bool named);
+  // Opens the events not yet open; false with the first failure in problem.
+  bool OpenEvents(bool named, std::string* problem = nullptr);
   void CloseEvents();
+  // "the lock /N_Lock of stream "N"", for messages.
+  std::string Describe(const char* what, const char* suffix) const;
 
   std::string name_;
   bool shared_;
@@ -175,6 +186,11 @@ class FifoStream : public FifoStreamBase {
   unsigned char* table_ = nullptr;
   SysMem tableMem_;
   std::unique_ptr<unsigned char[]> localTable_;
+  // Why the lock, an event or the table could not be had when the stream
+  // was made (empty when they were).
+  std::string lockProblem_;
+  std::string eventProblem_;
+  std::string tableProblem_;
 };
 
 }  // namespace libutilos

@@ -35,9 +35,9 @@ void CVirtualMemory::Release() {
   size_ = 0;
 }
 
-bool CSharedMemory::Open(const std::string& name, size_t size, int* error) {
+bool CSharedMemory::Open(const std::string& name, size_t size, int* error, std::string* reason) {
   Release();
-  if (!mapping_.Open(name, size, &existed_, error)) return false;
+  if (!mapping_.Open(name, size, &existed_, error, reason)) return false;
   ptr_ = mapping_.data();
   size_ = mapping_.size();
   return true;

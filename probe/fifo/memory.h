@@ -50,7 +50,7 @@ class CSharedMemory : public CVirtualMemory {
  public:
   ~CSharedMemory() override { Release(); }
   // Creates or opens the mapping; an existing one keeps its own size.
-  bool Open(const std::string& name, size_t size, int* error = nullptr);
+  bool Open(const std::string& name, size_t size, int* error = nullptr, std::string* reason = nullptr);
   bool AlreadyExisted() const { return existed_; }
   void Release() override;
 

@@ -13,7 +13,8 @@ namespace libutilos {
 // The stream's cross-process lock.
 class SysLock {
  public:
-  bool Create(const std::string& name) { return mutex_.Open(name); }
+  // reason (optional) says why it failed (see platform/named_objects.h).
+  bool Create(const std::string& name, std::string* reason = nullptr) { return mutex_.Open(name, nullptr, reason); }
   void Close() { mutex_.Close(); }
   bool IsOpen() const { return mutex_.isOpen(); }
   bool Lock() { return mutex_.Lock(); }
@@ -27,7 +28,7 @@ class SysLock {
 // A manual-reset event.
 class SysEvent {
  public:
-  bool Create(const std::string& name) { return event_.Open(name); }
+  bool Create(const std::string& name, std::string* reason = nullptr) { return event_.Open(name, nullptr, reason); }
   void Close() { event_.Close(); }
   bool IsOpen() const { return event_.isOpen(); }
   void Set() { event_.Set(); }
@@ -42,7 +43,9 @@ class SysEvent {
 // A named read/write mapping of a fixed size.
 class SysMem {
  public:
-  bool Map(const std::string& name, size_t size) { return mapping_.Open(name, size); }
+  bool Map(const std::string& name, size_t size, std::string* reason = nullptr) {
+    return mapping_.Open(name, size, nullptr, nullptr, reason);
+  }
   void Unmap() { mapping_.Close(); }
   unsigned char* Data() const { return mapping_.data(); }
   size_t Size() const { return mapping_.size(); }

@@ -112,6 +112,7 @@ std::string ErrorText(LONG code) {
     case kErrorInvalidParameter: return "The parameter is incorrect.";
     case kErrorKeyDeleted: return "The key was deleted.";
     case kErrorRegistryCorrupt: return "The registry store is damaged.";
+    case kErrorDiskFull: return "There is not enough space on the disk.";
     default: return "The operation failed.";
   }
 }
@@ -418,43 +419,47 @@ int Import(const std::string& file, std::ostream& err) {
     err << "ERROR: " << file << ":" << parsed.errorLine << ": " << parsed.error << " (nothing was imported)\n";
     return 1;
   }
-  // Every key line must name a known root before anything is changed.
+  // The whole file as one batch, so that a failure anywhere leaves every
+  // hive as it was. Each change remembers its key line and what it names.
+  std::vector<RegChange> changes;
+  std::vector<std::pair<int, std::string>> origins;
   for (const regfile::KeyBlock& block : parsed.keys) {
-    HKEY root = nullptr;
+    RegChange change;
     REGSAM view = 0;
-    std::string sub;
-    if (!ParseKey(block.path, &root, &view, &sub)) {
+    if (!ParseKey(block.path, &change.root, &view, &change.subKey)) {
       err << "ERROR: " << file << ":" << block.line << ": unknown root key (nothing was imported)\n";
       return 1;
     }
-  }
-  int code = 0;
-  for (const regfile::KeyBlock& block : parsed.keys) {
-    HKEY root = nullptr;
-    REGSAM view = 0;
-    std::string sub;
-    ParseKey(block.path, &root, &view, &sub);
-    view = KEY_WOW64_64KEY;  // files name keys where they are stored
+    change.view = KEY_WOW64_64KEY;  // files name keys where they are stored
     if (block.remove) {
-      LONG r = sub.find_first_not_of('\\') == std::string::npos ? kErrorAccessDenied : RegDeleteTreeA(root, sub.c_str());
-      if (r != kErrorSuccess && r != kErrorFileNotFound) code = Fail(err, block.path, r);
+      if (change.subKey.find_first_not_of('\\') == std::string::npos) {
+        err << "ERROR: " << file << ":" << block.line << ": a root key cannot be deleted (nothing was imported)\n";
+        return 1;
+      }
+      change.kind = RegChange::kDeleteTree;
+      changes.push_back(change);
+      origins.emplace_back(block.line, block.path);
       continue;
     }
-    HKEY key = nullptr;
-    LONG r = RegCreateKeyExA(root, sub.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr, &key, nullptr);
-    if (r != kErrorSuccess) {
-      code = Fail(err, block.path, r);
-      continue;
-    }
+    change.kind = RegChange::kCreateKey;
+    changes.push_back(change);
+    origins.emplace_back(block.line, block.path);
     for (const regfile::ValueEntry& v : block.values) {
-      r = v.remove ? RegDeleteValueA(key, v.name.c_str())
-                   : RegSetValueExA(key, v.name.c_str(), 0, v.type, reinterpret_cast<const uint8_t*>(v.data.data()),
-                                    static_cast<DWORD>(v.data.size()));
-      if (r != kErrorSuccess && !(v.remove && r == kErrorFileNotFound)) code = Fail(err, block.path + " " + v.name, r);
+      change.kind = v.remove ? RegChange::kDeleteValue : RegChange::kSetValue;
+      change.valueName = v.name;
+      change.type = v.type;
+      change.data = v.data;
+      changes.push_back(change);
+      origins.emplace_back(block.line, block.path + " " + (v.name.empty() ? "@" : "\"" + v.name + "\""));
     }
-    if (key != root) RegCloseKey(key);
   }
-  return code;
+  size_t failed = 0;
+  LONG r = RegApplyChanges(changes, &failed);
+  if (r == kErrorSuccess) return 0;
+  err << "ERROR: " << file;
+  if (failed < origins.size()) err << ":" << origins[failed].first << ": " << origins[failed].second;
+  err << ": " << ErrorText(r) << " (error " << r << ", nothing was imported)\n";
+  return 1;
 }
 
 }  // namespace

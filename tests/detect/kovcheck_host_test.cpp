@@ -2,7 +2,10 @@
 // fresh stream and prints its records as JSON lines, one per record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "runner_client.h"
+#include "tests/support/child_process.h"
 #include "tests/support/pci_fixture.h"
 #include "tests/support/scratch.h"
 
@@ -68,14 +71,15 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
                 kGtx760Entry + "," + kRadeonEntry + "]}");
   EXPECT_EQ(RecordOf(records, "dxva"), "{\"check\":\"dxva\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
   EXPECT_EQ(RecordOf(records, "aticodec"), "{\"check\":\"aticodec\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
-  // The probe keeps the first answer and reports it again for the second "cuda".
+  // The probe keeps the first answer: the second "cuda" reports the same
+  // status and capability, with mode type 0.
   std::vector<std::string> cuda;
   for (const std::string& record : records) {
     if (record.rfind("{\"check\":\"cuda\"", 0) == 0) cuda.push_back(record);
   }
   EXPECT_EQ(cuda, (std::vector<std::string>{
                       "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":1,\"tail\":[1,56]}",
-                      "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":1,\"tail\":[1,56]}"}));
+                      "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":0,\"tail\":[0,56]}"}));
   const size_t scan = run.errors.find("bestCudaDetectInfo");
   ASSERT_NE(scan, std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("bestCudaDetectInfo", scan + 1), std::string::npos) << "the devices are scanned once";
@@ -83,9 +87,52 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
   EXPECT_NE(run.errors.find("info: GetVideoCardInfoEx:  Cards = 3, Enables = 2\n"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: DetectVideoCard_CUDA: bestCudaDetectInfo 1,0,153600,3,0,NVIDIA GeForce GTX 760\n"),
             std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 1 , devCap = 56\n"),
+  const size_t first = run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 1 , devCap = 56\n");
+  EXPECT_NE(first, std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 0 , devCap = 56\n", first),
             std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: get_ati_filter_type: filter_type 7\n"), std::string::npos) << run.errors;
+}
+
+TEST(KovcheckHostTest, RecordsAreReadWhileKovcheckRuns) {
+  // Six adapters make a cardinfo record of 6616 bytes in an 8 KiB stream
+  // (8128 bytes for blocks); with four dxva records (304 each) the cuda one
+  // (312) fits only when the host has read and released some already.
+  testsupport::ScratchDir root;
+  testsupport::PciFixture pci(root.path());
+  for (int i = 1; i <= 6; ++i) {
+    const std::string address = "0000:0" + std::to_string(i) + ":00.0";
+    if (i % 2) pci.AddDevice({address, 0x030000, 0x10de, 0x1187, true, "nvidia", "535.104.05"});
+    else pci.AddDevice({address, 0x030000, 0x1002, 0x67df, true, "amdgpu", ""});
+  }
+  testsupport::ScratchDir work;
+  std::filesystem::create_directories(work / "libs");
+  for (const std::string& library : detecttest::CudaLibraries())
+    std::filesystem::create_symlink(std::string(FAKEGPU_DIR) + "/" + library, work / "libs/" + library);
+  // Kovcheck's device scan for "cuda" waits until the hold file is gone.
+  testsupport::WriteFile(work / "hold", "");
+  testsupport::WriteFile(work / "fakegpu.conf",
+                         "cuda.device NVIDIA GeForce GTX 760|3.0|8|1000000|0|0\ncuda.hold " + work / "hold" + "\n");
+  testsupport::ScratchDir registry;
+  testsupport::ScopedEnv libraries("LD_LIBRARY_PATH", work / "libs");
+  testsupport::ScopedEnv config("FAKEGPU_CONFIG", work / "fakegpu.conf");
+  testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
+  testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
+
+  testsupport::ChildProcess host(
+      {KOVCHECK_HOST, "--size", "8192", "cardinfo", "dxva", "dxva", "dxva", "dxva", "cuda"});
+  ASSERT_TRUE(host.started());
+  std::string line;
+  // These come while Kovcheck still runs, held in its device scan.
+  for (const char* check : {"cardinfo", "dxva", "dxva", "dxva", "dxva"}) {
+    ASSERT_TRUE(host.ReadLine(line)) << check;
+    EXPECT_EQ(line.rfind(std::string("{\"check\":\"") + check + "\"", 0), 0u) << line;
+  }
+  std::filesystem::remove(work / "hold");
+  ASSERT_TRUE(host.ReadLine(line));
+  EXPECT_EQ(line, "{\"check\":\"cuda\",\"success\":1,\"payload\":0,\"result\":1,\"tail\":[1,56]}");
+  EXPECT_FALSE(host.ReadLine(line)) << line;
+  EXPECT_EQ(host.Wait(), 0);
 }
 
 TEST(KovcheckHostTest, IntelHd4000BeforeNvidiaHidesIt) {

@@ -195,6 +195,73 @@ TEST_F(StreamTest, ASecondOpenerSeesTheSameBlocksAndDoesNotReformat) {
   EXPECT_EQ(TakeValue(stream_), 42);
 }
 
+// A shared-memory object as another process might have left it: size
+// bytes, starting with the 32-bit word first.
+void PlantObject(const std::string& object, size_t size, uint32_t first) {
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0) << object;
+  ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+  ASSERT_EQ(pwrite(fd, &first, sizeof first, 0), static_cast<ssize_t>(sizeof first));
+  close(fd);
+}
+
+// What a reader in another language may do (docs/kovcheck.md): take a
+// ready entry by setting its state to reading, then to released, leaving the
+// block and the read index to the writer.
+void ReleaseAsAForeignReader(FifoStream& stream, uint32_t index) {
+  auto* entry = reinterpret_cast<libutilos::FifoEntry*>(stream.TableBytes() + 32) + index;
+  ASSERT_EQ(entry->state, libutilos::kEntryReady);
+  entry->state = libutilos::kEntryReading;
+  entry->state = libutilos::kEntryReleased;
+}
+
+TEST(StreamForeignReader, BlocksLeftInReleasedEntriesAreFreedWhenTheWriterNeedsRoom) {
+  FifoStream stream(fifotest::UniqueName("foreign"), true);
+  ASSERT_TRUE(stream.OpenShared(8192, 8));
+  uint32_t written = 0;
+  while (CommitValue(stream, written)) ++written;  // the heap is full
+  ASSERT_GT(written, 8u);
+  for (uint32_t i = 0; i < 3; ++i) ReleaseAsAForeignReader(stream, i);
+  EXPECT_EQ(HeaderOf(stream).readIndex, 0u);  // nothing moved yet
+  // The writer passes the three released entries and frees their blocks.
+  ASSERT_TRUE(CommitValue(stream, 1000));
+  EXPECT_EQ(HeaderOf(stream).readIndex, 3u);
+  EXPECT_TRUE(stream.CheckHeap());
+  for (uint32_t i = 3; i < written; ++i) ASSERT_EQ(TakeValue(stream), i);
+  EXPECT_EQ(TakeValue(stream), 1000);
+  EXPECT_EQ(stream.UsedBufferBytes(), 0u);
+  EXPECT_EQ(stream.EntryCapacity(), 8u);
+}
+
+TEST(StreamForeignReader, AFullRingOfReleasedEntriesMakesRoomToo) {
+  FifoStream stream(fifotest::UniqueName("foreign-ring"), true);
+  ASSERT_TRUE(stream.OpenShared(1 << 20, 8));
+  for (uint32_t i = 0; i < 4096; ++i) ASSERT_TRUE(CommitValue(stream, i));
+  ASSERT_EQ(HeaderOf(stream).fillState, libutilos::kFifoFull);
+  ReleaseAsAForeignReader(stream, 0);
+  ASSERT_TRUE(CommitValue(stream, 4096));
+  for (uint32_t i = 1; i <= 4096; ++i) ASSERT_EQ(TakeValue(stream), i);
+  EXPECT_TRUE(stream.CheckHeap());
+}
+
+TEST(StreamForeignReader, AZeroFilledBufferIsFormattedByTheFirstOpener) {
+  // A host may create the buffer without knowing the heap: zero-filled.
+  const std::string name = fifotest::UniqueName("zero");
+  const std::string object = "/" + name + "_SharedBuffer";
+  PlantObject(object, 65536, 0);
+  {
+    FifoStream stream(name, true);
+    ASSERT_TRUE(stream.OpenShared(65536, 8));
+    EXPECT_EQ(stream.FreeBufferBytes(), 65536u - 64);
+    EXPECT_TRUE(stream.CheckHeap());
+    ASSERT_TRUE(CommitValue(stream, 5));
+    FifoStream second(name, true);  // a formatted heap stays as it is
+    ASSERT_TRUE(second.OpenShared(65536, 8));
+    EXPECT_EQ(TakeValue(second), 5);
+  }
+  shm_unlink(object.c_str());
+}
+
 TEST(StreamFull, RingStopsAt4096EntriesUntilAReaderFreesOne) {
   FifoStream stream(fifotest::UniqueName("full"), true);
   ASSERT_TRUE(stream.OpenShared(1 << 20, 8));
@@ -400,6 +467,67 @@ TEST(StreamOpenFailure, AnExistingBufferTooSmallForAHeapIsRefused) {
   FifoStream stream(name, true);
   EXPECT_THROW(stream.OpenShared(65536, 8), smart::module_error);
   shm_unlink(object.c_str());
+}
+
+TEST(StreamOpenFailure, TheErrorNamesTheObjectThatCannotBeUsedAndWhy) {
+  struct Case {
+    const char* suffix;
+    size_t size;
+    uint32_t stateWord;
+    const char* what;
+    const char* why;
+  } cases[] = {
+      {"_Lock", 8, 0, "the lock", "is 8 bytes, smaller than the 48 bytes of a mutex"},
+      {"_Lock", 48, 0x41414141, "the lock", "is not initialised: its state word is 0x41414141, not 0, 1 or 2"},
+      {"_ReadEvent", 8, 0, "the read event", "is 8 bytes, smaller than the 96 bytes of an event"},
+      {"_WriteEvent", 96, 7, "the write event", "is not initialised: its state word is 0x00000007, not 0, 1 or 2"},
+      {"_WriteEvent", 96, 1, "the write event",
+       "was not initialised: its state word stayed 1 (being initialised) for 2000 ms"},
+      {"_SharedData", 4096, 0, "the table", "is 4096 bytes, smaller than the 49184 bytes of a table"},
+      {"_SharedBuffer", 16, 0, "the shared buffer", "is 16 bytes, not between 72 bytes and 4 GiB"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = fifotest::UniqueName("named");
+    const std::string object = "/" + name + c.suffix;
+    PlantObject(object, c.size, c.stateWord);
+    {
+      FifoStream stream(name, true);
+      try {
+        stream.OpenShared(65536, 8);
+        ADD_FAILURE() << object << " was accepted";
+      } catch (const smart::module_error& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(c.what) + " " + object + " of stream \"" + name + "\" " + c.why);
+      }
+    }
+    // The objects the stream made itself are gone with it; the planted one stays.
+    EXPECT_TRUE(std::filesystem::exists("/dev/shm" + object)) << object;
+    shm_unlink(object.c_str());
+    for (const char* s : {"_Lock", "_ReadEvent", "_WriteEvent", "_SharedData", "_SharedBuffer"})
+      EXPECT_FALSE(std::filesystem::exists("/dev/shm/" + name + s)) << s;
+  }
+}
+
+TEST(StreamOpenFailure, ANameTooLongForAnObjectIsSaidForThatObject) {
+  // "/" + name + suffix longer than NAME_MAX (255) fails for that suffix and
+  // every longer one; the first object made is the one reported.
+  struct Case {
+    size_t length;
+    const char* what;
+    const char* suffix;
+  } cases[] = {{251, "the lock", "_Lock"}, {246, "the read event", "_ReadEvent"},
+               {245, "the write event", "_WriteEvent"}, {244, "the shared buffer", "_SharedBuffer"}};
+  for (const Case& c : cases) {
+    const std::string name(c.length, 'n');
+    FifoStream stream(name, true);
+    try {
+      stream.OpenShared(65536, 8);
+      ADD_FAILURE() << c.length;
+    } catch (const smart::module_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(std::string(c.what) + " /" + name + c.suffix + " of stream", 0), 0u)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(": File name too long"), std::string::npos) << e.what();
+    }
+  }
 }
 
 // Damage written into the shared table by a misbehaving peer.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,27 @@ TEST(HostArguments, KeywordsArePaddedBeforeTheLogFolder) {
   EXPECT_EQ(args, (std::vector<std::string>{"s", "4096", "cardinfo", "dxva", "-", "-", "-", "/var/log/x/"}));
   options.keywords = {"a", "b", "c", "d", "e", "f"};
   EXPECT_FALSE(kov::KovcheckArguments("s", options, args, error));
+}
+
+TEST(HostReport, KeywordsWithoutTheirRecordsAreCounted) {
+  const std::string why =
+      " (a check that does not apply to this machine writes none; a record that finds the stream full is lost)";
+  struct Case {
+    std::vector<std::string> keywords;
+    std::map<std::string, size_t> records;
+    std::string text;
+  } cases[] = {
+      {{"cardinfo", "dxva"}, {{"cardinfo", 1}, {"dxva", 1}}, ""},
+      {{"cardinfo", "cardinfo", "dxva"}, {{"cardinfo", 1}, {"dxva", 1}}, ""},  // cardinfo writes once
+      {{"dxva"}, {{"cardinfo", 1}, {"dxva", 1}}, ""},
+      {{"dxva"}, {{"dxva", 1}}, ""},  // cardinfo was not asked for
+      {{"other", "-", "DXVA"}, {{"cardinfo", 1}}, ""},
+      {{}, {}, ""},
+      {{"cardinfo", "cuda", "aticodec", "other"}, {{"cardinfo", 1}},
+       "no record for 2 of 3 keywords: cuda, aticodec" + why},
+      {{"dxva", "dxva", "dxva", "cardinfo"}, {{"dxva", 1}}, "no record for 3 of 4 keywords: cardinfo, dxva (2 times)" + why},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kov::MissingRecords(c.keywords, c.records), c.text) << c.keywords.size();
 }
 
 TEST(HostArguments, UniqueNamesDiffer) { EXPECT_NE(kov::UniqueStreamName(), kov::UniqueStreamName()); }

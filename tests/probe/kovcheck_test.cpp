@@ -1,8 +1,12 @@
 // Kovcheck end to end through kovcheck-host, and Kovcheck's own failures.
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/pci_fixture.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -144,14 +149,67 @@ TEST(Kovcheck, AShortBufferStillRunsTheChecks) {
   EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"cardinfo", "dxva"}));
 }
 
+TEST(KovcheckHost, SaysAtTheEndWhichKeywordsBroughtNoRecord) {
+  const std::string why =
+      " (a check that does not apply to this machine writes none; a record that finds the stream full is lost)\n";
+  testsupport::ScratchDir registry;
+  testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
+  {
+    // No adapter: neither vendor check writes a record.
+    testsupport::ScratchDir root;
+    testsupport::PciFixture pci(root.path());
+    pci.MakeEmptyBus();
+    testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
+    auto r = RunProcess(HostArgs({"cardinfo", "dxva", "cuda", "aticodec", "other"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"cardinfo", "dxva"}));
+    const std::string said = "kovcheck-host: no record for 2 of 4 keywords: cuda, aticodec" + why;
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), said.size())), said) << r.err;
+  }
+  {
+    // Four adapters make a cardinfo record (4476 bytes) larger than a
+    // one-page stream: it is lost, and said so.
+    testsupport::ScratchDir root;
+    testsupport::PciFixture pci(root.path());
+    for (int i = 1; i <= 4; ++i) pci.AddDevice({"0000:0" + std::to_string(i) + ":00.0", 0x030000, 0x1002, 0x67df, true, "amdgpu", ""});
+    testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
+    auto r = RunProcess(HostArgs({"--size", "4096", "cardinfo", "dxva"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(Checks(r.out), (std::vector<std::string>{"dxva"}));
+    const std::string said = "kovcheck-host: no record for 1 of 2 keywords: cardinfo" + why;
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), said.size())), said) << r.err;
+  }
+}
+
 TEST(KovcheckFailures, NoSharedBufferIsLoggedAndEndsWithAnError) {
   // The name leaves no room for "_SharedBuffer" in a shared-memory name.
   std::string name(244, 'k');
   auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: cannot create the shared buffer)")))
+  EXPECT_TRUE(std::regex_search(
+      r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: the shared buffer /k+_SharedBuffer of stream "k+" cannot )"
+                        R"(be created: File name too long\n)")))
       << r.out;
   EXPECT_EQ(r.out.find("main: end"), std::string::npos);
+}
+
+TEST(KovcheckFailures, AHostObjectOfAnotherLayoutIsNamedInTheLog) {
+  // A lock whose first word is not the state word (0, 1 or 2).
+  const std::string name = "kovcheck-test-layout-" + std::to_string(getpid());
+  const std::string object = "/" + name + "_Lock";
+  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  const uint32_t word = 0x100;
+  ASSERT_EQ(ftruncate(fd, 48), 0);
+  ASSERT_EQ(pwrite(fd, &word, sizeof word, 0), 4);
+  close(fd);
+  auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
+  shm_unlink(object.c_str());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("ERROR: main: the lock " + object + " of stream \"" + name +
+                       "\" is not initialised: its state word is 0x00000100, not 0, 1 or 2\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(KovcheckFailures, ALogFileThatCannotBeOpenedIsLoggedAndEndsWithAnError) {

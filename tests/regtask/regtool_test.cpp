@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +154,134 @@ TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
     EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
     EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
   }
+}
+
+// Runs fn in a child process and gives its answer (-2 when it did not end
+// normally).
+int InChild(const std::function<int()>& fn) {
+  const pid_t child = fork();
+  if (child == 0) _exit(fn());
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+  return WEXITSTATUS(status);
+}
+
+constexpr uid_t kNobody = 65534;
+
+// The same as a user without privileges: root drops to nobody first (the
+// folder is handed to nobody), so that file permissions bite.
+int AsUnprivileged(const std::string& folder, const std::function<int()>& fn) {
+  if (geteuid() == 0) {
+    std::string command = "chown -R " + std::to_string(kNobody) + ":" + std::to_string(kNobody) + " '" + folder + "'";
+    if (std::system(command.c_str()) != 0) return -3;
+  }
+  return InChild([&] {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 254;
+    return fn();
+  });
+}
+
+// A file that changes keys of both hives, the user's first.
+const char kBothHives[] =
+    "Windows Registry Editor Version 5.00\n\n"
+    "[HKEY_CURRENT_USER\\Software\\Ferrona\\V1\\General]\n"
+    "\"Over\"=dword:00000002\n"
+    "[-HKEY_CURRENT_USER\\Software\\Old]\n"
+    "[HKEY_CURRENT_USER\\Software\\Keep]\n"
+    "\"v\"=-\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvex\\V5]\n"
+    "\"DefOutFolder\"=\"/srv/out\"\n"
+    "[-HKEY_CLASSES_ROOT\\OldClass]\n";
+
+class RegtoolImportTest : public RegtoolTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
+    ASSERT_EQ(Tool({"add", "HKCU\\Software\\Old\\Deep", "w", "REG_SZ", "y"}).code, 0);
+    ASSERT_EQ(Tool({"add", "HKCR\\OldClass", "", "REG_SZ", "z"}).code, 0);
+    user_ = DumpRegistry(HKEY_CURRENT_USER);
+    machine_ = DumpRegistry(HKEY_LOCAL_MACHINE);
+  }
+  bool Unchanged() const {
+    return DumpRegistry(HKEY_CURRENT_USER) == user_ && DumpRegistry(HKEY_LOCAL_MACHINE) == machine_;
+  }
+  ScratchDir files_;
+  std::string user_, machine_;
+};
+
+TEST_F(RegtoolImportTest, AFileTouchingBothHivesIsAppliedToBoth) {
+  WriteFile(files_ / "both.reg", kBothHives);
+  Result r = Tool({"import", files_ / "both.reg"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Tool({"query", "HKCU\\Software\\Ferrona\\V1\\General", "Over"}).code, 0);
+  EXPECT_EQ(Tool({"query", "HKCU\\Software\\Old"}).code, 1);
+  EXPECT_EQ(Tool({"query", "HKCU\\Software\\Keep", "v"}).code, 1);
+  EXPECT_EQ(Tool({"query", "HKCU\\Software\\Keep"}).code, 0);
+  EXPECT_EQ(Tool({"query", "HKLM\\Software\\Orvex\\V5", "DefOutFolder"}).code, 0);
+  EXPECT_EQ(Tool({"query", "HKCR\\OldClass"}).code, 1);
+}
+
+TEST_F(RegtoolImportTest, AFailureAnywhereLeavesBothHivesAsTheyWere) {
+  const std::string longName(256, 'k');
+  struct Case {
+    std::string tail;   // appended to the file that changes both hives
+    std::string error;  // the end of the message
+  } cases[] = {
+      {"[HKEY_LOCAL_MACHINE\\Software\\" + longName + "]\n",
+       "bad.reg:11: HKEY_LOCAL_MACHINE\\Software\\" + longName + ": The parameter is incorrect. (error 87, nothing was imported)\n"},
+      {"[HKEY_USERS\\nobody-else\\Software]\n",
+       "bad.reg:11: HKEY_USERS\\nobody-else\\Software: Access is denied. (error 5, nothing was imported)\n"},
+      {"[-HKEY_CURRENT_USER]\n", "bad.reg:11: a root key cannot be deleted (nothing was imported)\n"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(files_ / "bad.reg", kBothHives + c.tail);
+    Result r = Tool({"import", files_ / "bad.reg"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "ERROR: " + files_ / c.error) << r.err.substr(0, 200);
+    EXPECT_TRUE(Unchanged()) << c.error.substr(0, 60);
+  }
+}
+
+TEST_F(RegtoolImportTest, AMachineHiveTheUserMayNotWriteStopsTheWholeFile) {
+  const std::string machine = RegistryMachineHivePath();
+  ASSERT_EQ(chmod(machine.c_str(), 0444), 0);
+  const std::string file = dir_ / "both.reg";  // where the unprivileged user can read it
+  WriteFile(file, kBothHives);
+  const int answer = AsUnprivileged(dir_.path(), [&] {
+    Result r = Tool({"import", file});
+    if (r.code != 1) return 1;
+    if (r.err != "ERROR: " + file +
+                     ":8: HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvex\\V5: Access is denied. (error 5, "
+                     "nothing was imported)\n")
+      return 2;
+    return Unchanged() ? 0 : 3;
+  });
+  EXPECT_EQ(answer, 0);
+}
+
+TEST_F(RegtoolImportTest, AWriteFailingAtCommitUndoesTheOtherHiveToo) {
+  // The hives on a file system of 1 MiB: a value of 1.5 MiB in the machine
+  // hive fails once SQLite writes it, after the user hive's changes.
+  std::string big = "[HKEY_LOCAL_MACHINE\\Software\\Big]\n\"blob\"=hex:00";
+  for (int i = 1; i < 1536 * 1024; ++i) big += ",00";
+  WriteFile(files_ / "big.reg", kBothHives + big + "\n");
+  const std::string file = files_ / "big.reg";
+  const std::string hives = dir_.path();
+  const int answer = InChild([&] {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 255;
+    if (mount("tmpfs", hives.c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0) return 255;
+    if (Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code != 0 ||
+        Tool({"add", "HKLM\\Software\\Orvex", "v", "REG_SZ", "x"}).code != 0)
+      return 1;
+    const std::string user = DumpRegistry(HKEY_CURRENT_USER), machine = DumpRegistry(HKEY_LOCAL_MACHINE);
+    Result r = Tool({"import", file});
+    if (r.code != 1 || r.err.find("There is not enough space on the disk. (error 112, nothing was imported)") ==
+                           std::string::npos)
+      return 2;
+    return DumpRegistry(HKEY_CURRENT_USER) == user && DumpRegistry(HKEY_LOCAL_MACHINE) == machine ? 0 : 3;
+  });
+  if (answer == 255 && geteuid() != 0) GTEST_SKIP() << "no private mount namespace (not root)";
+  EXPECT_EQ(answer, 0);
 }
 
 TEST_F(RegtoolTest, ImportRefusesWhatIsNotASmallRegularFile) {

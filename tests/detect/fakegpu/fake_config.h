@@ -4,6 +4,9 @@
 // file has a "calls PATH" line, every fake call appends its name to PATH.
 #pragma once
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,6 +57,18 @@ inline void Record(const char* call) {
     std::fprintf(out, "%s\n", call);
     std::fclose(out);
   }
+}
+
+// With a "key PATH" line, waits while the file PATH exists, so that a test
+// can hold the probe at this call and let it go by removing the file. (A
+// minute in all per process: a test that never lets go does not hang.)
+inline void HoldWhileFileExists(const std::string& key) {
+  static int budgetMs = 60000;
+  std::vector<std::string> paths = Values(key);
+  if (paths.empty()) return;
+  struct stat st;
+  const timespec pause{0, 1000000};
+  for (; budgetMs > 0 && stat(paths.back().c_str(), &st) == 0; --budgetMs) nanosleep(&pause, nullptr);
 }
 
 }  // namespace fakegpu

@@ -1,7 +1,8 @@
 // A fake libcuda.so.1: the CUDA driver API calls the probe makes, answering
 // from the configuration ("cuda.device NAME|MAJOR.MINOR|SMS|CLOCK_KHZ|COMPUTE_MODE|TCC",
-// "cuda.driver", "cuda.init", "cuda.count_result", "cuda.mode_result", "cuda.ctx"),
-// plus every other entry point of the probe's binding as a stub.
+// "cuda.driver", "cuda.init", "cuda.count_result", "cuda.mode_result", "cuda.ctx",
+// "cuda.hold PATH": cuDeviceGetAttribute waits while PATH exists), plus every
+// other entry point of the probe's binding as a stub.
 #include <cstdio>
 #include <cstring>
 
@@ -86,6 +87,7 @@ int cuDeviceComputeCapability(int* major, int* minor, int ordinal) {
 
 int cuDeviceGetAttribute(int* value, int attribute, int ordinal) {
   fakegpu::Record("cuDeviceGetAttribute");
+  fakegpu::HoldWhileFileExists("cuda.hold");
   Device d;
   if (!Lookup(ordinal, d)) return kInvalidDevice;
   switch (attribute) {
