@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>اكتمل النقل.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>تعذرت إزالة PSP بأمان: محرك الأقراص مشغول أو تعذر الوصول إلى خدمة الأقراص في النظام (udisks2).
+أخرجه من مدير الملفات قبل فصله.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>خطأ عند فتح</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>إرسال الملفات الموجودة في قائمة الانتظار إلى أجهزتها</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>إيقاف النقل</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>الملفات المراد إرسالها</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>الملفات في قائمة الانتظار والملفات الموجودة على الجهاز</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>الأجهزة الهدف</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>تقدم النقل</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>لم يُرسل</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>تم التخطي: يوجد بالفعل ملف بهذا الاسم على الجهاز.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>تم إيقاف النقل.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>ليس في قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>في قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>على الجهاز</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>تعذر فتح متصفح الويب. الصفحة موجودة على:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>الأجهزة الهدف</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>لم يتم نقل أي ملف: توجد بالفعل ملفات بهذه الأسماء على الجهاز.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>صفحات الإعدادات</translation>
     </message>
 </context>
 <context>

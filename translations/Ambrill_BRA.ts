@@ -144,6 +144,12 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <translation>Transferência concluída.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Não foi possível remover o PSP com segurança: a unidade está ocupada ou o serviço de discos do sistema (udisks2) não está acessível.
+Ejete-o no gerenciador de arquivos antes de desconectá-lo.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Erro ao abrir</translation>
     </message>
@@ -286,6 +292,34 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Enviar os arquivos da fila para seus dispositivos</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Parar a transferência</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Arquivos a enviar</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Arquivos na fila e arquivos no dispositivo</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Dispositivos de destino</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progresso da transferência</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     <message>
         <source>Not sent</source>
         <translation>Não enviado</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Ignorado: já existe um arquivo com este nome no dispositivo.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Transferência interrompida.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Fora da fila</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>No dispositivo</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Não foi possível abrir um navegador. A página está em:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Exclua alguns arquivos de %s ou transfira menos arquivos.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Dispositivos de destino</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nenhum arquivo foi transferido: já existem arquivos com esses nomes no dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Instale o pacote libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Páginas de configurações</translation>
     </message>
 </context>
 <context>

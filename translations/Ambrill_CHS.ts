@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>传输完成。</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>无法安全移除 PSP：驱动器正忙，或无法连接系统的磁盘服务 (udisks2)。
+请先在文件管理器中弹出它，再拔下设备。</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>打开时出错：</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>将队列中的文件发送到其设备</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>停止传输</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>要发送的文件</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>队列中的文件和设备上的文件</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>目标设备</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>传输进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>未发送</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>已跳过：设备上已有同名文件。</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>传输已停止。</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>未加入队列</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>已加入队列</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>在设备上</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>无法打开网页浏览器。页面地址：
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>目标设备</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>没有传输任何文件：设备上已有同名文件。</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>设置页面</translation>
     </message>
 </context>
 <context>

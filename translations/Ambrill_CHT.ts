@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>傳輸完成。</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>無法安全移除 PSP：磁碟機忙碌中，或無法連線到系統的磁碟服務 (udisks2)。
+請先在檔案管理員中退出，再拔除裝置。</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>開啟時發生錯誤：</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>將佇列中的檔案傳送到其裝置</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>停止傳輸</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>要傳送的檔案</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>佇列中的檔案與裝置上的檔案</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>目標裝置</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>傳輸進度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>未傳送</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>已略過：裝置上已有同名檔案。</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>傳輸已停止。</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>未加入佇列</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>已加入佇列</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>在裝置上</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>無法開啟網頁瀏覽器。網頁位址：
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>目標裝置</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>沒有傳輸任何檔案：裝置上已有同名檔案。</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>設定頁面</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <translation>Přenos byl dokončen.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP se nepodařilo bezpečně odebrat: jednotka je zaneprázdněná nebo není dostupná systémová služba disků (udisks2).
+Než zařízení odpojíte, vysuňte je ve správci souborů.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Chyba při otevírání zařízení</translation>
     </message>
@@ -286,6 +292,34 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
         <source>Remove</source>
         <translation>Odebrat</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Odeslat soubory z fronty do jejich zařízení</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Zastavit přenos</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Soubory k odeslání</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Soubory ve frontě a soubory v zařízení</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Cílová zařízení</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Průběh přenosu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     <message>
         <source>Not sent</source>
         <translation>Neodesláno</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Přeskočeno: soubor s tímto názvem už v zařízení je.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Přenos byl zastaven.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Není ve frontě</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Ve frontě</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>V zařízení</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Nepodařilo se otevřít webový prohlížeč. Stránka je na adrese:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Odstraňte některé soubory ze zařízení %s nebo přenášejte méně soubor�
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Cílová zařízení</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nebyl přenesen žádný soubor: soubory s těmito názvy už v zařízení jsou.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Nainstalujte balíček libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Stránky nastavení</translation>
     </message>
 </context>
 <context>

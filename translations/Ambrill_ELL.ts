@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Η μεταφορά ολοκληρώθηκε.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Δεν ήταν δυνατή η ασφαλής αφαίρεση του PSP: η μονάδα είναι απασχολημένη ή η υπηρεσία δίσκων του συστήματος (udisks2) δεν είναι διαθέσιμη.
+Κάντε εξαγωγή από τη διαχείριση αρχείων πριν το αποσυνδέσετε.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Σφάλμα κατά το άνοιγμα της συσκευής</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>Κατάργηση</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Αποστολή των αρχείων της ουράς στις συσκευές τους</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Διακοπή της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Αρχεία για αποστολή</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Αρχεία στην ουρά και αρχεία στη συσκευή</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Συσκευές προορισμού</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Πρόοδος μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>Δεν στάλθηκε</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Παραλείφθηκε: υπάρχει ήδη αρχείο με αυτό το όνομα στη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Η μεταφορά διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Εκτός ουράς</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Στην ουρά</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Στη συσκευή</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει πρόγραμμα περιήγησης. Η σελίδα βρίσκεται στη διεύθυνση:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Συσκευές προορισμού</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Δεν μεταφέρθηκε κανένα αρχείο: υπάρχουν ήδη αρχεία με αυτά τα ονόματα στη συσκευή.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Σελίδες ρυθμίσεων</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</translation>
         <translation>Transfer finished.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Error when opening</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</translation>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Send the queued files to their devices</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Stop the transfer</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Files to send</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Queued files and files on the device</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Target devices</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Transfer progress</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</translation>
     <message>
         <source>Not sent</source>
         <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Skipped: a file of this name is already on the device.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Transfer stopped.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Not queued</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>On the device</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>No web browser could be opened. The page is at:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Target devices</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>No file was transferred: files of these names are already on the device.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Settings pages</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <translation>Siirto valmis.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP:tä ei voitu poistaa turvallisesti: asema on varattu tai järjestelmän levypalveluun (udisks2) ei saada yhteyttä.
+Poista se tiedostonhallinnassa ennen kuin irrotat sen.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Virhe avattaessa kohdetta</translation>
     </message>
@@ -286,6 +292,34 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
         <source>Remove</source>
         <translation>Poista</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Lähetä jonossa olevat tiedostot laitteisiinsa</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Pysäytä siirto</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Lähetettävät tiedostot</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Jonossa olevat tiedostot ja laitteen tiedostot</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Kohdelaitteet</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Siirron edistyminen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     <message>
         <source>Not sent</source>
         <translation>Ei lähetetty</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Ohitettu: laitteessa on jo tämän niminen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Siirto pysäytettiin.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Ei jonossa</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Jonossa</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Laitteessa</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Verkkoselainta ei voitu avata. Sivun osoite:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Poista tiedostoja laitteesta %s tai siirrä vähemmän tiedostoja.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Kohdelaitteet</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Yhtään tiedostoa ei siirretty: laitteessa on jo näiden nimiset tiedostot.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Asenna paketti libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Asetussivut</translation>
     </message>
 </context>
 <context>

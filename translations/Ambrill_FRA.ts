@@ -144,6 +144,12 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <translation>Transfert terminé.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Le PSP n'a pas pu être retiré en toute sécurité : le lecteur est occupé ou le service de disques du système (udisks2) est injoignable.
+Éjectez-le dans votre gestionnaire de fichiers avant de le débrancher.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Erreur lors de l'ouverture de</translation>
     </message>
@@ -286,6 +292,34 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Envoyer les fichiers en file d'attente vers leurs appareils</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Arrêter le transfert</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Fichiers à envoyer</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Fichiers en file d'attente et fichiers sur l'appareil</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Appareils cibles</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progression du transfert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     <message>
         <source>Not sent</source>
         <translation>Non envoyé</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Ignoré : un fichier de ce nom se trouve déjà sur l'appareil.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Transfert arrêté.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Pas en file d'attente</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Sur l'appareil</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Aucun navigateur web n'a pu être ouvert. La page se trouve à l'adresse :
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Veuillez supprimer des fichiers sur %s ou transférer moins de fichiers.</transl
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Appareils cibles</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Aucun fichier n'a été transféré : des fichiers de ces noms se trouvent déjà sur l'appareil.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Installez le paquet libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pages des paramètres</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <translation>Übertragung abgeschlossen.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Die PSP konnte nicht sicher entfernt werden: Das Laufwerk ist belegt oder der Datenträgerdienst des Systems (udisks2) ist nicht erreichbar.
+Werfen Sie sie im Dateimanager aus, bevor Sie sie abziehen.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Fehler beim Öffnen von</translation>
     </message>
@@ -286,6 +292,34 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Dateien der Warteschlange an ihre Geräte senden</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Übertragung anhalten</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Zu sendende Dateien</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Dateien in der Warteschlange und Dateien auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Zielgeräte</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Übertragungsfortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     <message>
         <source>Not sent</source>
         <translation>Nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Übersprungen: Auf dem Gerät ist bereits eine Datei mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Übertragung angehalten.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Nicht in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Die Seite finden Sie unter:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Bitte löschen Sie einige Dateien auf %s oder übertragen Sie weniger Dateien.</
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Zielgeräte</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Es wurde keine Datei übertragen: Auf dem Gerät sind bereits Dateien mit diesen Namen.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Bitte installieren Sie das Paket libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
     </message>
 </context>
 <context>

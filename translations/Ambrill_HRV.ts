@@ -144,6 +144,12 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <translation>Prijenos je dovršen.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP nije moguće sigurno ukloniti: pogon je zauzet ili sistemska usluga diskova (udisks2) nije dostupna.
+Izbacite ga u upravitelju datoteka prije nego što ga isključite.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Pogreška pri otvaranju uređaja</translation>
     </message>
@@ -286,6 +292,34 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Pošalji datoteke iz reda čekanja na njihove uređaje</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Zaustavi prijenos</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Datoteke za slanje</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Datoteke u redu čekanja i datoteke na uređaju</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Odredišni uređaji</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Napredak prijenosa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     <message>
         <source>Not sent</source>
         <translation>Nije poslano</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Preskočeno: datoteka s ovim imenom već je na uređaju.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Prijenos je zaustavljen.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Nije u redu čekanja</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>U redu čekanja</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Na uređaju</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Web preglednik nije moguće otvoriti. Stranica je na adresi:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Izbrišite neke datoteke s uređaja %s ili prenesite manje datoteka.</translatio
     <message>
         <source>OK</source>
         <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Odredišni uređaji</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nijedna datoteka nije prenesena: datoteke s tim imenima već su na uređaju.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Instalirajte paket libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Stranice postavki</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <translation>Trasferimento completato.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Impossibile rimuovere la PSP in modo sicuro: l'unità è occupata o il servizio dischi del sistema (udisks2) non è raggiungibile.
+Espellila dal file manager prima di scollegarla.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Errore durante l'apertura di</translation>
     </message>
@@ -286,6 +292,34 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Invia i file in coda ai rispettivi dispositivi</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Interrompi il trasferimento</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>File da inviare</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>File in coda e file sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Dispositivi di destinazione</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Avanzamento del trasferimento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     <message>
         <source>Not sent</source>
         <translation>Non inviato</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Saltato: sul dispositivo c'è già un file con questo nome.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Trasferimento interrotto.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Non in coda</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Sul dispositivo</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Impossibile aprire un browser web. La pagina si trova all'indirizzo:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Eliminare alcuni file da %s oppure trasferire meno file.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Dispositivi di destinazione</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nessun file è stato trasferito: sul dispositivo ci sono già file con questi nomi.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Installare il pacchetto libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pagine delle impostazioni</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>転送が完了しました。</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP を安全に取り外せませんでした: ドライブが使用中か、システムのディスク サービス (udisks2) に接続できません。
+取り外す前にファイル マネージャーで取り出してください。</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>開くときにエラーが発生しました：</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>キュー内のファイルをそれぞれのデバイスに送信</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>転送を停止</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>送信するファイル</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>キュー内のファイルとデバイス上のファイル</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>転送先デバイス</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>転送の進行状況</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>送信されていません</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>スキップ: この名前のファイルが既にデバイスにあります。</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>転送を停止しました。</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>キューにありません</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>キューにあります</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>デバイス上</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Web ブラウザーを開けませんでした。ページのアドレス:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>転送先デバイス</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>ファイルは転送されませんでした: これらの名前のファイルが既にデバイスにあります。</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>設定ページ</translation>
     </message>
 </context>
 <context>

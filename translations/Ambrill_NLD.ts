@@ -144,6 +144,12 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <translation>Overdracht voltooid.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>De PSP kon niet veilig worden verwijderd: het station is bezet of de schijfservice van het systeem (udisks2) is niet bereikbaar.
+Werp hem uit in uw bestandsbeheerder voordat u hem loskoppelt.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Fout bij het openen van</translation>
     </message>
@@ -286,6 +292,34 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Bestanden in de wachtrij naar hun apparaten verzenden</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Overdracht stoppen</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Te verzenden bestanden</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Bestanden in de wachtrij en bestanden op het apparaat</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Doelapparaten</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Voortgang van de overdracht</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     <message>
         <source>Not sent</source>
         <translation>Niet verzonden</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Overgeslagen: er staat al een bestand met deze naam op het apparaat.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Overdracht gestopt.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Niet in de wachtrij</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In de wachtrij</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Op het apparaat</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Er kon geen webbrowser worden geopend. De pagina staat op:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Verwijder enkele bestanden van %s of zet minder bestanden over.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Doelapparaten</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Er is geen bestand overgezet: er staan al bestanden met deze namen op het apparaat.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Installeer het pakket libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Instellingenpagina's</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <translation>Przesyłanie zakończone.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Nie można bezpiecznie usunąć PSP: napęd jest zajęty lub usługa dysków systemu (udisks2) jest niedostępna.
+Wysuń go w menedżerze plików przed odłączeniem.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Błąd podczas otwierania urządzenia</translation>
     </message>
@@ -286,6 +292,34 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Wyślij pliki z kolejki na ich urządzenia</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Zatrzymaj przesyłanie</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Pliki do wysłania</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Pliki w kolejce i pliki na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Urządzenia docelowe</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Postęp przesyłania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     <message>
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Pominięto: na urządzeniu jest już plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Przesyłanie zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Poza kolejką</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>W kolejce</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Na urządzeniu</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Nie można otworzyć przeglądarki internetowej. Strona znajduje się pod adresem:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Usuń część plików z urządzenia %s lub prześlij mniej plików.</translatio
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Urządzenia docelowe</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nie przesłano żadnego pliku: na urządzeniu są już pliki o tych nazwach.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Zainstaluj pakiet libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Strony ustawień</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Please delete some files on %s or don't transfer some files.</source>
         <translation>Передача завершена.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Не удалось безопасно извлечь PSP: диск занят или системная служба дисков (udisks2) недоступна.
+Извлеките его в файловом менеджере, прежде чем отключать.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Ошибка при открытии устройства</translation>
     </message>
@@ -286,6 +292,34 @@ Please delete some files on %s or don't transfer some files.</source>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Отправить файлы из очереди на их устройства</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Остановить передачу</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Файлы для отправки</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Файлы в очереди и файлы на устройстве</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Целевые устройства</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Ход передачи</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>Not sent</source>
         <translation>Не отправлено</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Пропущено: на устройстве уже есть файл с таким именем.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Передача остановлена.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Не в очереди</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>На устройстве</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Не удалось открыть веб-браузер. Адрес страницы:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Please delete some files on %s or don't transfer some files.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Целевые устройства</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Ни один файл не передан: на устройстве уже есть файлы с такими именами.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Please install the package libgpod4.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Страницы настроек</translation>
     </message>
 </context>
 <context>

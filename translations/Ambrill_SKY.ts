@@ -144,6 +144,12 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <translation>Prenos sa dokončil.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP sa nepodarilo bezpečne odobrať: jednotka je zaneprázdnená alebo systémová služba diskov (udisks2) nie je dostupná.
+Pred odpojením ho vysuňte v správcovi súborov.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Chyba pri otváraní zariadenia</translation>
     </message>
@@ -286,6 +292,34 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
         <source>Remove</source>
         <translation>Odobrať</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Odoslať súbory z frontu do ich zariadení</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Zastaviť prenos</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Súbory na odoslanie</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Súbory vo fronte a súbory v zariadení</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Cieľové zariadenia</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Priebeh prenosu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     <message>
         <source>Not sent</source>
         <translation>Neodoslané</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Preskočené: v zariadení už je súbor s týmto názvom.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Prenos sa zastavil.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Nie je vo fronte</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Vo fronte</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>V zariadení</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Webový prehliadač sa nepodarilo otvoriť. Stránka je na adrese:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Odstráňte niektoré súbory zo zariadenia %s alebo prenášajte menej súborov
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Cieľové zariadenia</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Nepreniesol sa žiadny súbor: v zariadení už sú súbory s týmito názvami.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Nainštalujte balík libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Stránky nastavení</translation>
     </message>
 </context>
 <context>

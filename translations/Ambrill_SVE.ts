@@ -144,6 +144,12 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <translation>Överföringen är klar.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>Det gick inte att mata ut PSP:n säkert: enheten är upptagen eller så går det inte att nå systemets disktjänst (udisks2).
+Mata ut den i filhanteraren innan du kopplar från den.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Fel vid öppning av</translation>
     </message>
@@ -286,6 +292,34 @@ Ta bort några filer från %s eller överför färre filer.</translation>
         <source>Remove</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Skicka filerna i kön till sina enheter</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Stoppa överföringen</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Filer att skicka</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Filer i kön och filer på enheten</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Målenheter</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Överföringens förlopp</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     <message>
         <source>Not sent</source>
         <translation>Inte skickad</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Hoppades över: det finns redan en fil med det här namnet på enheten.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Överföringen stoppades.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Inte i kön</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>I kön</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>På enheten</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Det gick inte att öppna någon webbläsare. Sidan finns på:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Ta bort några filer från %s eller överför färre filer.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Målenheter</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Ingen fil överfördes: det finns redan filer med de här namnen på enheten.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Installera paketet libgpod4.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Inställningssidor</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <translation>Aktarım tamamlandı.</translation>
     </message>
     <message>
+        <source>The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.
+Eject it in your file manager before you unplug it.</source>
+        <translation>PSP güvenli bir şekilde çıkarılamadı: sürücü meşgul veya sistemin disk hizmetine (udisks2) ulaşılamıyor.
+Çıkarmadan önce dosya yöneticisinden çıkarın.</translation>
+    </message>
+    <message>
         <source>Error when opening</source>
         <translation>Açma hatası:</translation>
     </message>
@@ -286,6 +292,34 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>Send the queued files to their devices</source>
+        <translation>Kuyruktaki dosyaları aygıtlarına gönder</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Aktarımı durdur</translation>
+    </message>
+    <message>
+        <source>Files to send</source>
+        <translation>Gönderilecek dosyalar</translation>
+    </message>
+    <message>
+        <source>Queued files and files on the device</source>
+        <translation>Kuyruktaki dosyalar ve aygıttaki dosyalar</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Hedef aygıtlar</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Aktarım ilerlemesi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
 </context>
 <context>
     <name>CkovMoveItDlg</name>
@@ -328,6 +362,32 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <message>
         <source>Not sent</source>
         <translation>Gönderilmedi</translation>
+    </message>
+    <message>
+        <source>Skipped: a file of this name is already on the device.</source>
+        <translation>Atlandı: aygıtta bu adda bir dosya zaten var.</translation>
+    </message>
+    <message>
+        <source>Transfer stopped.</source>
+        <translation>Aktarım durduruldu.</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Kuyrukta değil</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Kuyrukta</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Aygıtta</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Web tarayıcısı açılamadı. Sayfanın adresi:
+%1</translation>
     </message>
 </context>
 <context>
@@ -374,6 +434,14 @@ Lütfen %s aygıtındaki bazı dosyaları silin veya daha az dosya aktarın.</tr
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Target devices</source>
+        <translation>Hedef aygıtlar</translation>
+    </message>
+    <message>
+        <source>No file was transferred: files of these names are already on the device.</source>
+        <translation>Hiçbir dosya aktarılmadı: aygıtta bu adlarda dosyalar zaten var.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,10 @@ Lütfen libgpod4 paketini yükleyin.</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Ayar sayfaları</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Ambrill under a real X server (Xvfb), driven with xdotool by the control
 positions the program reports (AMBRILL_TEST_GEOMETRY): a task for a PSP on a
-fixture drive and for the Zune monitored folder; the files are queued tab by
-tab, Transfer is pressed, every file arrives byte-exact, and the completion
-dialog is saved as a screenshot in the artifacts folder.
+fixture drive and for the Zune monitored folder; the Zune tab's files are
+queued with the mouse, the PSP tab's with the keyboard (Ctrl+A and Enter in
+the source list, Tab until Transfer has the focus, Space), every file
+arrives byte-exact, and the completion dialog is saved as a screenshot in
+the artifacts folder.
 
 Usage: ambrill_gui_e2e.py APP_FOLDER ARTIFACTS_FOLDER
 Exit 77 (skipped) when Xvfb or xdotool is missing."""
@@ -62,6 +64,52 @@ def queue_tab(app, index, expected_names):
     fail(f"tab {index}: the files {expected} could not be queued")
 
 
+def focused(app):
+    for window in app.windows():
+        for widget in window["widgets"]:
+            if widget.get("focus"):
+                return widget["name"] or widget["class"]
+    return None
+
+
+def queue_by_keyboard(app, index, expected_names):
+    """Makes tab index current and queues its files with the keyboard: a
+    click gives the source list the focus, Ctrl+A selects every row, Enter
+    queues them. Repeated while the page is not ready yet."""
+    expected = sorted(expected_names)
+    for attempt in range(8):
+        bar = app.wait_for(lambda: tab_bar(app), "the device tabs")
+        if bar.get("current") != index:
+            app.click_rect(bar["tabs"][index]["rect"])
+            app.wait_for(lambda: (tab_bar(app) or {}).get("current") == index, f"tab {index} to become current")
+        source = app.wait_for(lambda: rows(app, "m_pListSrc"), f"the source rows of tab {index}")
+        app.click_rect(source[0]["rect"])
+        app.wait_for(lambda: focused(app) == "m_pListSrc", "the source list to have the focus")
+        app.xdotool("key", "ctrl+a")
+        app.xdotool("key", "Return")
+        time.sleep(0.7)
+        queued = sorted(r["cells"][1] for r in rows(app, "m_pListDest") or [] if r["cells"][1])
+        if not rows(app, "m_pListSrc") and queued == expected:
+            return
+        time.sleep(1.0)  # the page was not ready yet
+    fail(f"tab {index}: the files {expected} could not be queued with the keyboard")
+
+
+def tab_to_transfer(app):
+    """Presses Tab until Transfer has the focus; the way there goes through
+    the lists and the buttons, never inside a list's cells."""
+    walked = []
+    for _ in range(20):
+        app.xdotool("key", "Tab")
+        name = app.wait_for(lambda: focused(app), "a control with the focus")
+        time.sleep(0.5)  # the report is written a moment after the focus moved
+        name = focused(app)
+        walked.append(name)
+        if name == "m_pButtonOk":
+            return walked
+    fail(f"Tab never reached Transfer: {walked}")
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: ambrill_gui_e2e.py APP_FOLDER ARTIFACTS_FOLDER")
@@ -96,10 +144,13 @@ def main():
         if names != ["PSP", "ZUNE"]:
             fail(f"device tabs {names}, expected PSP and ZUNE")
         time.sleep(2.0)  # the pages find their devices in the background
-        queue_tab(app, 0, expected["psp"])
         queue_tab(app, 1, expected["zune"])
-
-        app.click("m_pButtonOk")
+        queue_by_keyboard(app, 0, expected["psp"])
+        walked = tab_to_transfer(app)
+        print(f"Tab walked {walked}")
+        if "m_pListDest" not in walked or "m_pButtonToright" not in walked:
+            fail(f"Tab skipped the lists or the arrows: {walked}")
+        app.xdotool("key", "space")
         # Message boxes of the run would name a problem; the completion
         # dialog is the one with m_pButtonOK.
         def done_or_message():

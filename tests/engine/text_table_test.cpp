@@ -7,14 +7,14 @@ namespace {
 
 TEST(TextTable, KnownAndUnknownIds) {
   std::string out = "keep";
-  EXPECT_FALSE(vesk::BuiltinAppString(132, out));
+  EXPECT_FALSE(vesk::BuiltinAppString(133, out));
   EXPECT_FALSE(vesk::BuiltinAppString(10016, out));
   EXPECT_EQ(out, "keep");
   ASSERT_TRUE(vesk::BuiltinAppString(131, out));
   EXPECT_EQ(out, "Transfer finished.");
   ASSERT_TRUE(vesk::BuiltinAppString(10012, out));
   EXPECT_EQ(out, "File type (%1) is not supported by %2.");
-  for (int id = 101; id <= 131; ++id) EXPECT_TRUE(vesk::BuiltinAppString(id, out)) << id;
+  for (int id = 101; id <= 132; ++id) EXPECT_TRUE(vesk::BuiltinAppString(id, out)) << id;
   for (int id = 10011; id <= 10015; ++id) EXPECT_TRUE(vesk::BuiltinAppString(id, out)) << id;
 }
 

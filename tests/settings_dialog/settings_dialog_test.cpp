@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QTimer>
 #include <QGroupBox>
@@ -31,8 +30,10 @@
 #include "transfer/settings/tree_config_widget.h"
 #include "transfer/app/window_actions.h"
 #include "transfer/shell/application_info.h"
+#include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/device_pages.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
@@ -424,13 +425,15 @@ TEST_F(SettingsDialogTest, DefaultResetsSavesAndShowsTheDefaults) {
 }
 
 // Receives the addresses the program hands to the desktop's browser.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QStringList urls;
- public slots:
-  void open(const QUrl& url) { urls << url.toString(); }
-};
+// A stand-in for xdg-open in a folder of its own: it writes the link it was
+// given to "opened" beside itself and ends with status.
+std::string FakeOpener(const testsupport::ScratchDir& scratch, int status) {
+  const std::string folder = scratch / "bin";
+  const std::string opener = folder + "/xdg-open";
+  WriteFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > '" + folder + "/opened'\nexit " + std::to_string(status) + "\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  return folder;
+}
 
 TEST_F(SettingsDialogTest, HelpMenuSpeaksTheChosenLanguageAndOpensTutorialAndAbout) {
   Start(false);
@@ -441,8 +444,8 @@ TEST_F(SettingsDialogTest, HelpMenuSpeaksTheChosenLanguageAndOpensTutorialAndAbo
     emit combo->activated(9);
     Child<QPushButton>(settings, "m_pButtonOk")->click();
   });
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("https", &catcher, "open");
+  const std::string bin = FakeOpener(scratch_, 0);
+  ScopedEnv path("PATH", bin);
   QStringList texts;
   QStringList modal;
   shell::SetModalHook([&](QDialog* dialog) {
@@ -461,9 +464,56 @@ TEST_F(SettingsDialogTest, HelpMenuSpeaksTheChosenLanguageAndOpensTutorialAndAbo
     dialog_->Frame()->findChild<QPushButton*>("m_pButHelp")->click();
     EXPECT_EQ(texts, QStringList({QString::fromUtf8("Anleitung"), QString::fromUtf8("Über...")}));
   }
-  QDesktopServices::unsetUrlHandler("https");
-  EXPECT_EQ(catcher.urls, QStringList({QString::fromStdString(TamselApplicationInfo().link(1))}));
+  QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(testsupport::ReadFile(bin + "/opened")),
+                            QString::fromStdString(TamselApplicationInfo().link(1)), 10000);
   EXPECT_EQ(modal, QStringList({"CAboutDlg"}));
+}
+
+// Help > Tutorial without a browser (xdg-open fails, or there is none): a
+// message box gives the link.
+TEST_F(SettingsDialogTest, TutorialWithoutABrowserShowsTheLink) {
+  Start(false);
+  const std::string link = OrvexApplicationInfo().link(1);
+  struct Case {
+    const char* what;
+    bool opener;
+  } cases[] = {{"xdg-open finds no browser", true}, {"no xdg-open", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    testsupport::ScratchDir bin;
+    ScopedEnv path("PATH", c.opener ? FakeOpener(bin, 3) : bin.path());
+    emit dialog_->tutorialRequested();
+    QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
+    EXPECT_TRUE(messages_.front().contains(QString::fromStdString(link))) << messages_.front().toStdString();
+    if (c.opener) {
+      EXPECT_EQ(testsupport::ReadFile(bin / "bin/opened"), link);
+    }
+  }
+}
+
+// A language switch lays the dialog out again where it was.
+TEST_F(SettingsDialogTest, TheDialogKeepsItsPlaceWhenTheLanguageChanges) {
+  Start(false);
+  WithSettings([&](CCommonSetting* settings) {
+    settings->show();
+    settings->move(120, 90);
+    auto* combo = Child<QComboBox>(settings, "m_pComboLanguage");
+    for (int row : {7, 12, 0, 6}) {  // Finnish, Japanese, Arabic, English
+      combo->setCurrentIndex(row);
+      emit combo->activated(row);
+      EXPECT_EQ(settings->pos(), QPoint(120, 90)) << row;
+    }
+  });
+}
+
+// The application style sheet gives the settings dialog its background.
+TEST_F(SettingsDialogTest, TheStyleSheetReachesTheDialog) {
+  Start(false);
+  ASSERT_TRUE(shell::LoadApplicationStyleSheet());
+  CCommonSetting settings(dialog_);
+  settings.show();
+  EXPECT_EQ(settings.grab().toImage().pixelColor(2, 2), QColor("#eff0f1"));
 }
 
 TEST_F(SettingsDialogTest, EveryLanguageFitsItsTexts) {
@@ -494,8 +544,9 @@ TEST_F(SettingsDialogTest, EveryLanguageFitsItsTexts) {
       }
       widest = std::max(widest, settings->width());
     }
-    // Long options wrap: no language makes the dialog wider than a small screen.
-    EXPECT_LE(widest, 960);
+    // Long options wrap: no language makes the dialog wider than a small
+    // screen (960 pixels at the design font; sizes follow the font).
+    EXPECT_LE(widest, shell::Scaled(960));
   });
 }
 
@@ -582,4 +633,3 @@ TEST(LoadTranslation, InstallsTheFileOfTheStoredLanguage) {
 
 }  // namespace
 
-#include "settings_dialog_test.moc"

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include "tests/support/gui/qt_test_app.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/shell/widget_base.h"
 
 namespace {
@@ -37,9 +39,12 @@ const PressCase kPressCases[] = {
     {"20 px in from the left: still near the edge", 20, 100, false, Qt::SizeHorCursor},
 };
 
+// At the design font the frame has the design's sizes.
 class FrameTest : public ::testing::Test {
  protected:
-  void SetUp() override { testsupport::QtTestApp(); }
+  void SetUp() override { ASSERT_EQ(shell::UiScale(), 1.0); }
+  testsupport::QtAppFirst app_;
+  testsupport::ScopedAppFont font_{testsupport::ScopedAppFont::Design()};
 };
 
 TEST_F(FrameTest, PressDecidesBetweenMovingAndEdgeCursor) {
@@ -100,17 +105,109 @@ TEST_F(FrameTest, TitleButtonsEmitTheirSignals) {
   EXPECT_EQ(frame.findChild<QPushButton*>("m_pButMax"), nullptr);
 }
 
-TEST_F(FrameTest, EscapeAndWindowCloseAreHandedToTheOwner) {
+// The window manager's close (Alt+F4) and Ctrl+Q are the owner's Close;
+// Escape closes nothing.
+TEST_F(FrameTest, WindowCloseAndCtrlQAreHandedToTheOwnerEscapeIsNot) {
   QKovMainWidget frame;
   frame.show();
+  QApplication::setActiveWindow(&frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   QSignalSpy close(&frame, &QKovMainWidget::emit_ButClose_clicked);
   QTest::keyClick(&frame, Qt::Key_Escape);
+  EXPECT_EQ(close.count(), 0);
   frame.close();
+  EXPECT_EQ(close.count(), 1);
+  QTest::keyClick(&frame, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(close.count(), 2);
   EXPECT_TRUE(frame.isVisible());  // only the owner closes it
   frame.CloseFrame();
   EXPECT_FALSE(frame.isVisible());
   EXPECT_EQ(close.count(), 2);
+}
+
+// Where the window system moves windows (Wayland), a drag of the title asks
+// it to, once, and the frame does not move itself.
+class SystemMovingFrame : public QKovMainWidget {
+ public:
+  int asked = 0;
+
+ protected:
+  bool StartSystemMove() override {
+    ++asked;
+    return true;
+  }
+};
+
+TEST_F(FrameTest, TitleDragIsHandedToTheWindowSystemWhenItMoves) {
+  SystemMovingFrame frame;
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  const QPoint start = frame.pos();
+  const QPoint press(300, 20);
+  QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, press);
+  for (int step = 1; step <= 2; ++step) {
+    QMouseEvent move(QEvent::MouseMove, press + QPoint(20 * step, 10), frame.mapToGlobal(press) + QPoint(20 * step, 10),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &move);
+  }
+  EXPECT_EQ(frame.asked, 1);
+  EXPECT_EQ(frame.pos(), start);
+  QTest::mouseRelease(&frame, Qt::LeftButton, Qt::NoModifier, press);
+}
+
+// The frame never gets smaller than its client's layout, and its fixed
+// sizes follow the font.
+TEST_F(FrameTest, MinimumSizeComesFromTheClientAndSizesFollowTheFont) {
+  QKovMainWidget frame;
+  auto* client = new QWidget();
+  client->setMinimumSize(700, 400);
+  frame.SetClient(client);
+  frame.SetTitleHeight(35);
+  EXPECT_EQ(frame.minimumSize(), QSize(700 + 30, 400 + 35 + 15));
+  frame.resize(100, 100);
+  EXPECT_EQ(frame.size(), frame.minimumSize());
+
+  QFont twice = testsupport::ScopedAppFont::Design();
+  twice.setPixelSize(24);
+  testsupport::ScopedAppFont larger(twice);
+  ASSERT_GE(shell::UiScale(), 1.9);
+  QKovMainWidget big;
+  EXPECT_EQ(big.size(), shell::Scaled(813, 575));
+  EXPECT_GE(big.findChild<QPushButton*>("m_pButClose")->width(), 2 * 26 - 2);
+}
+
+// Without the style files the title buttons show their glyphs as icons;
+// their tooltips are also their accessible texts and follow the language.
+TEST_F(FrameTest, TitleButtonsKeepIconsWithoutStylesAndDescribeThemselves) {
+  shell::SetMessageHook([](const shell::MessageRequest&) { return QMessageBox::Ok; });
+  shell::SetAppDirectory("/nonexistent-folder");
+  shell::LoadControlStyles();
+  shell::SetAppDirectory(FERRONA_APP_DIR);
+  shell::SetMessageHook(nullptr);
+  QKovMainWidget frame;
+  frame.ApplyTitleStyles();
+  for (const char* name : {"m_pButClose", "m_pButMin", "m_pButHelp", "m_pButSetting"}) {
+    auto* button = frame.findChild<QPushButton*>(name);
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_FALSE(button->accessibleName().isEmpty()) << name;
+    EXPECT_EQ(button->accessibleDescription(), button->toolTip()) << name;
+  }
+  ASSERT_TRUE(shell::LoadControlStyles());
+  QKovMainWidget styled;
+  styled.ApplyTitleStyles();
+  EXPECT_TRUE(styled.findChild<QPushButton*>("m_pButClose")->icon().isNull());  // the style draws the glyph
+
+  class German : public QTranslator {
+   public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      return QByteArray(context) == "kovMainWidgetClass" && QByteArray(source) == "Close" ? "Schließen" : QString();
+    }
+  } german;
+  QCoreApplication::installTranslator(&german);
+  frame.Retranslate();
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(frame.findChild<QPushButton*>("m_pButClose")->toolTip(), QString::fromUtf8("Schließen"));
+  EXPECT_EQ(frame.findChild<QPushButton*>("m_pButClose")->accessibleName(), QString::fromUtf8("Schließen"));
 }
 
 TEST_F(FrameTest, PopupMenuRefusesANullMenuAndSitsUnderTheHelpButton) {

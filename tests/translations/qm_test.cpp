@@ -23,7 +23,7 @@ const std::vector<std::pair<const char*, const char*>> kFiles = {
 
 std::vector<int> TextIds() {
   std::vector<int> ids;
-  for (int id = 101; id <= 131; ++id) ids.push_back(id);
+  for (int id = 101; id <= 132; ++id) ids.push_back(id);
   for (int id = 10011; id <= 10015; ++id) ids.push_back(id);
   return ids;
 }

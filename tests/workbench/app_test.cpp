@@ -4,12 +4,15 @@
 
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <filesystem>
 
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
 #include "transfer/app/kov_move_it_app.h"
+#include "transfer/shell/message_box.h"
+#include "transfer/workbench/kov_move_it_dlg.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ TEST(AppText, TableTranslatedInTheApplicationContext) {
   } cases[] = {{103, true, "Name"},
                {131, true, "Transfer finished."},
                {10014, true, "Connection to %1 was lost."},
-               {132, false, "untouched"},
+               {133, false, "untouched"},
                {100, false, "untouched"}};
   for (const Case& c : cases) {
     QString out = "untouched";
@@ -181,6 +184,36 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
   first.kill();
   first.waitForFinished(10000);
+}
+
+// A task file named on the command line that does not load is not passed
+// over in silence: once the window is up, a message box names the file.
+TEST(AmbrillStart, ATaskThatDoesNotLoadIsToldNamingTheFile) {
+  testsupport::QtTestApp();
+  testsupport::ScopedAppFont font(QApplication::font());  // the start sets the program's font
+  testsupport::ScratchDir scratch;
+  std::filesystem::create_directories(scratch / "sysroot/proc/self");
+  testsupport::WriteFile(scratch / "sysroot/proc/self/mountinfo", "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+  testsupport::ScopedEnv config("XDG_CONFIG_HOME", scratch / "config");
+  testsupport::ScopedEnv registry("FERRONA_REGISTRY_DIR", scratch / "registry");
+  testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", scratch / "sysroot");
+  const std::string task = scratch / "broken task.xml";
+  testsupport::WriteFile(task, "<format source_device=\"local\" target_device=\"psp|\"><common><item path_");
+  QStringList shown;
+  shell::SetMessageHook([&](const shell::MessageRequest& request) {
+    shown << request.text;
+    // The window is up: close it as Close does, which ends the start.
+    if (CkovMoveItDlg* dialog = CkovMoveItDlg::Instance())
+      QTimer::singleShot(0, dialog, [dialog] { dialog->on_m_pButClose_clicked(); });
+    return QMessageBox::Ok;
+  });
+  CkovMoveItApp app;
+  app.SetArguments({task});
+  EXPECT_EQ(app.run(), 0);
+  shell::SetMessageHook(nullptr);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains(QString::fromStdString(task))) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].contains("does not load")) << shown[0].toStdString();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
 
 #include "tests/support/gui/qt_test_app.h"
 #include "transfer/shell/app_text.h"
+#include "transfer/shell/path_text.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/done_dlg.h"
 
@@ -103,6 +105,67 @@ TEST(DoneDlg, OkEndsTheDialogWithZero) {
   QTest::mouseClick(dialog.findChild<QPushButton*>("m_pButtonOK"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// Skipped files are listed with their reason; when nothing else was queued
+// the summary says why nothing was sent.
+TEST(DoneDlg, SkippedFilesAreListedWithTheirReason) {
+  testsupport::QtTestApp();
+  const std::string reason = "Skipped: a file of this name is already on the device.";
+  struct Case {
+    const char* what;
+    std::vector<DoneFile> files;
+    QString summary;
+  } cases[] = {
+      {"only skipped files", {{"/v/a.mp4", false, reason, true}},
+       "No file was transferred: files of these names are already on the device."},
+      {"one sent, one skipped",
+       {{"/v/a.mp4", false, reason, true}, {"/v/b.mp4", true, ""}},
+       shell::AppText(124).arg("1", shell::AppText(126))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFiles files;
+    files.runs["psp"] = c.files;
+    files.counts["psp"] = int(c.files.size());
+    std::map<std::string, int> results{{"psp", 126}};
+    CDoneDlg dialog(&results, &files);
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelTitle")->text(), c.summary);
+    auto* fail = dialog.findChild<QBasic_ListCtrl*>("m_pListFail");
+    ASSERT_EQ(fail->rowCount(), 1);
+    EXPECT_EQ(fail->item(0, 0)->text(), "a.mp4");
+    EXPECT_EQ(fail->item(0, 1)->text(), QString::fromStdString(reason));
+  }
+}
+
+// A long path gives way in the middle of its folders: the file name stays
+// whole, and the full path is the row's tooltip.
+TEST(DoneDlg, LongPathsKeepTheirFileNames) {
+  testsupport::QtTestApp();
+  const std::string folder = "/home/someone/" + std::string(40, 'f') + "/Videos/converted for the trip/";
+  const std::string path = folder + "Sunset over the bay.mp4";
+  FakeFiles files;
+  files.runs["psp"] = {{path, true, ""}};
+  files.counts["psp"] = 1;
+  std::map<std::string, int> results{{"psp", 126}};
+  CDoneDlg dialog(&results, &files);
+  dialog.show();
+  auto* list = dialog.findChild<QBasic_ListCtrl*>("m_pListSuccess");
+  auto* delegate = qobject_cast<QPathElideDelegate*>(list->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  QStyleOptionViewItem option;
+  option.initFrom(list->viewport());
+  option.font = list->font();
+  option.fontMetrics = list->fontMetrics();
+  option.widget = list;
+  const QModelIndex index = list->model()->index(0, 0);
+  option.rect = list->visualRect(index);
+  ASSERT_LT(option.rect.width(), list->fontMetrics().horizontalAdvance(QString::fromStdString(path)));
+  const QString shown = delegate->ShownText(option, index);
+  EXPECT_TRUE(shown.endsWith("/Sunset over the bay.mp4")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_EQ(list->item(0, 0)->toolTip(), QString::fromStdString(path));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <string>
 #include <vector>
 
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/file_list_helper.h"
 
@@ -39,19 +41,50 @@ class ListTest : public ::testing::Test {
   CFileListHelper helper;
 };
 
+// Name takes the room that is left, Size fits its texts, Path keeps its
+// width; sizes follow the font.
 TEST_F(ListTest, DestinationLayoutAndRowShape) {
   EXPECT_EQ(list.columnCount(), 4);
   EXPECT_EQ(list.horizontalHeaderItem(1)->text(), "Name");
   EXPECT_EQ(list.horizontalHeaderItem(3)->text(), "Path");
-  EXPECT_EQ(list.columnWidth(0), 15);
-  EXPECT_EQ(list.columnWidth(3), 170);
+  QHeaderView* header = list.horizontalHeader();
+  EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
+  EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Stretch);
+  EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::ResizeToContents);
+  EXPECT_EQ(header->sectionResizeMode(3), QHeaderView::Interactive);
+  EXPECT_EQ(list.columnWidth(0), shell::Scaled(15));
+  EXPECT_EQ(list.columnWidth(3), shell::Scaled(CFileListHelper::kDestPathWidth));
   AddRow("a.mp4", 0);
-  EXPECT_EQ(list.rowHeight(0), 17);
+  EXPECT_EQ(list.rowHeight(0), QBasic_ListCtrl::RowHeight());
+  EXPECT_GT(list.rowHeight(0), list.fontMetrics().height());
   EXPECT_EQ(helper.DestRowPath(&list, 0), "/f/a.mp4");
   QBasic_ListCtrl source;
   helper.SetupSourceHeader(&source);
   EXPECT_EQ(source.columnCount(), 3);
-  EXPECT_EQ(source.columnWidth(1), 55);
+  EXPECT_EQ(source.horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+  EXPECT_EQ(source.horizontalHeader()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+  EXPECT_EQ(CFileListHelper::PathColumn(&source), 2);
+  {
+    testsupport::ScopedAppFont design(testsupport::ScopedAppFont::Design());
+    QBasic_ListCtrl at;
+    helper.SetupDestHeader(&at);
+    EXPECT_EQ(at.columnWidth(0), 15);  // the design's sizes at the design's font
+    EXPECT_EQ(at.columnWidth(3), CFileListHelper::kDestPathWidth);
+  }
+}
+
+// A move takes a skipped row's looks along with its texts.
+TEST_F(ListTest, SkippedLooksMoveWithTheRow) {
+  AddRow("a", 0);
+  AddRow("b", 0);
+  helper.MarkSkipped(&list, 1, true);
+  ASSERT_TRUE(helper.IsMarkedSkipped(&list, 1));
+  helper.MoveRowUp(&list, 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_TRUE(helper.IsMarkedSkipped(&list, 0));
+  EXPECT_FALSE(helper.IsMarkedSkipped(&list, 1));
+  helper.MarkSkipped(&list, 0, false);
+  EXPECT_FALSE(helper.IsMarkedSkipped(&list, 0));
 }
 
 struct MoveCase {
@@ -151,18 +184,6 @@ TEST_F(ListTest, CellOperationsOfTheListControl) {
   list.DeleteAllItems();
   EXPECT_EQ(list.GetItemCount(), 1);
   EXPECT_EQ(list.item(0, 1), nullptr);
-}
-
-TEST_F(ListTest, FitColumnsOnlyWhileEmpty) {
-  QBasic_ListCtrl source;
-  helper.SetupSourceHeader(&source);
-  source.setGeometry(0, 0, 301, 100);
-  helper.FitColumns(&source);
-  EXPECT_EQ(source.columnWidth(0), 100);
-  source.InsertItem(0, "x");
-  source.setColumnWidth(0, 30);
-  helper.FitColumns(&source);
-  EXPECT_EQ(source.columnWidth(0), 30);
 }
 
 TEST(FileSizeText, UnitsAndTwoDecimals) {

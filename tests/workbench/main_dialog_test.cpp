@@ -2,7 +2,13 @@
 // a PSP (a fixture drive) and a Zune library folder (copy mode).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -10,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QDropEvent>
 #include <QMimeData>
@@ -32,7 +39,9 @@
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/path_text.h"
 #include "transfer/shell/termination_signals.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/device_pages.h"
@@ -42,6 +51,7 @@
 
 namespace {
 
+using testsupport::GetDword;
 using testsupport::ScopedEnv;
 using testsupport::SetDword;
 using testsupport::SetRegistryValue;
@@ -227,7 +237,7 @@ TEST_F(MainDialogTest, PagesBecomeReadyAndTabsFollowTheTargets) {
   ASSERT_EQ(Tabs()->count(), 2);
   EXPECT_EQ(Tabs()->tabText(0), "PSP");
   EXPECT_EQ(Tabs()->tabText(1), "ZUNE");
-  EXPECT_EQ(dialog_->Frame()->size(), QSize(813, 575));
+  EXPECT_EQ(dialog_->Frame()->size(), shell::Scaled(813, 575));  // the design's size at this font
   EXPECT_EQ(dialog_->Frame()->TitleLabel()->text(), "Ambrosk");
   EXPECT_FALSE(Button("m_pButtonStop")->isVisible());
   EXPECT_EQ(Src()->rowCount(), 1);  // the PSP tab shows the PSP's files only
@@ -434,6 +444,10 @@ TEST_F(MainDialogTest, CancelListsTheFilesNotReachedAsNotSent) {
   Transfer();
   ASSERT_EQ(done_.size(), 1u);
   EXPECT_EQ(done_[0].reasons, (QStringList{"Transfer was cancelled.", "Not sent (cancelled)"}));
+  // The status line says that the transfer stopped, in any language.
+  EXPECT_EQ(Status(), "Transfer stopped.");
+  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  EXPECT_EQ(Status(), "Transfer stopped.");
 }
 
 // Close during a run cancels it and closes once it has stopped, without
@@ -728,6 +742,366 @@ TEST_F(MainDialogTest, ResultsKeepTheFirstPerTarget) {
   dialog_->OnStatusText("_vesk_");
   ASSERT_EQ(dialog_->Results().size(), 1u);
   EXPECT_EQ(dialog_->Results().at("psp"), 126);
+}
+
+// ---- the window as people meet it ------------------------------------------
+
+// Every non-empty cell of columns is shown whole: the text's width, in the
+// list's font, fits the rectangle the style draws the text in.
+void ExpectShownWhole(QBasic_ListCtrl* list, std::initializer_list<int> columns) {
+  QStyle* style = list->style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  for (int row = 0; row < list->rowCount(); ++row) {
+    for (int col : columns) {
+      const QTableWidgetItem* cell = list->item(row, col);
+      if (cell == nullptr || cell->text().trimmed().isEmpty()) continue;
+      QStyleOptionViewItem option;
+      option.initFrom(list->viewport());
+      option.widget = list;
+      option.font = list->font();
+      option.fontMetrics = list->fontMetrics();
+      option.features = QStyleOptionViewItem::HasDisplay;
+      option.text = cell->text();
+      option.rect = list->visualRect(list->model()->index(row, col));
+      if (!cell->icon().isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list->iconSize();
+      }
+      const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(cell->text()), text.width() - 2 * margin)
+          << list->objectName().toStdString() << " row " << row << ": " << cell->text().toStdString();
+    }
+  }
+}
+
+// The demo's files in the window at its default size, at the program's
+// font: every name and size is shown whole, so a renamed copy and its
+// original differ at a glance.
+TEST_F(MainDialogTest, DemoNamesAndSizesAreShownWholeAtTheDefaultSize) {
+  testsupport::ScopedAppFont keep(QApplication::font());
+  shell::ApplyApplicationFont();
+  WriteFile(pspRoot_ + "VIDEO/Summer holiday.mp4", "already on the PSP");
+  const std::vector<std::string> psp = {Video("Sunset over the bay.mp4"), Video("Mountain trail.mp4"),
+                                        Video("City lights.mp4"), Video("Birthday party.mp4"),
+                                        Video("Summer holiday.mp4")};
+  std::filesystem::resize_file(psp[1], 135255490);  // more than 100 MB, without writing them
+  Start(psp, {Video("Ocean waves.mp4"), Video("Night train.wmv")});
+  ASSERT_EQ(dialog_->Frame()->size(), shell::Scaled(813, 575));
+  SelectRows(Src(), {1, 4});
+  QTest::mouseClick(Button("m_pButtonToright"), Qt::LeftButton);
+  ASSERT_EQ(Column(Dest(), 1).size(), 3u);
+  EXPECT_NE(Column(Dest(), 1)[1], "Summer holiday.mp4");  // renamed: the name is on the PSP
+  for (int tab : {0, 1}) {
+    Tabs()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();  // the Size columns fit their contents
+    SCOPED_TRACE(Tabs()->tabText(tab).toStdString());
+    EXPECT_GT(Src()->rowCount(), 1);
+    ExpectShownWhole(Src(), {0, 1});
+    ExpectShownWhole(Dest(), {1, 2});
+  }
+  EXPECT_TRUE(Column(Src(), 1).empty() || !Column(Src(), 1).front().empty());
+}
+
+// Visible controls of window, in window coordinates.
+std::vector<std::pair<QWidget*, QRect>> Controls(QWidget* window) {
+  std::vector<std::pair<QWidget*, QRect>> controls;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->window() != window) continue;
+    const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                         qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget) ||
+                         qobject_cast<QProgressBar*>(widget) ||
+                         (qobject_cast<QLabel*>(widget) && !static_cast<QLabel*>(widget)->text().isEmpty());
+    if (control) controls.emplace_back(widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+  }
+  return controls;
+}
+
+// No two visible controls share a pixel, and no text is cut.
+void ExpectLaidOut(QWidget* window) {
+  const auto controls = Controls(window);
+  ASSERT_GT(controls.size(), 15u);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    QWidget* widget = controls[i].first;
+    const std::string name = widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
+    EXPECT_TRUE(window->rect().contains(controls[i].second)) << name;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      QWidget* other = controls[j].first;
+      if (widget->isAncestorOf(other) || other->isAncestorOf(widget)) continue;
+      EXPECT_FALSE(controls[i].second.intersects(controls[j].second))
+          << name << " and " << other->objectName().toStdString() << " (" << other->metaObject()->className() << ")";
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      if (!button->text().isEmpty()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        EXPECT_GE(button->height(), button->sizeHint().height()) << name;
+      }
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (!label->wordWrap() && !qobject_cast<QPathLabel*>(label)) {
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+      }
+      EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+      EXPECT_GE(bar->height(), bar->sizeHint().height()) << name;
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      EXPECT_GE(combo->height(), combo->minimumSizeHint().height()) << name;
+    }
+  }
+}
+
+// At the program's font and at twice the design font, at the default size
+// and squeezed to the smallest size the window allows (a tiling window
+// manager can). CTest also runs this under QT_SCALE_FACTOR=2.
+TEST_F(MainDialogTest, NoTwoVisibleControlsOverlap) {
+  QFont twice = testsupport::ScopedAppFont::Design();
+  twice.setPixelSize(24);
+  struct Case {
+    const char* what;
+    bool program;
+  } cases[] = {{"the program's font", true}, {"twice the design font", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedAppFont font(c.program ? QApplication::font() : twice);
+    if (c.program) shell::ApplyApplicationFont();
+    Start({Video("Sunset over the bay.mp4")}, {Video("Ocean waves.mp4")});
+    QKovMainWidget* frame = dialog_->Frame();
+    QCoreApplication::processEvents();
+    {
+      SCOPED_TRACE("default size");
+      ExpectLaidOut(frame);
+    }
+    frame->resize(50, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), frame->minimumSize());
+    {
+      SCOPED_TRACE("smallest size");
+      ExpectLaidOut(frame);
+    }
+    delete frame;
+    dialog_ = nullptr;
+    workbench::ReleaseContext();
+  }
+}
+
+// The keyboard alone: Enter queues the source list's row, Tab walks the
+// lists, arrows, Up, Down, Remove, the device page and Transfer, Space on
+// Transfer sends; Delete takes a row off the queue; Escape closes nothing.
+TEST_F(MainDialogTest, KeyboardAloneQueuesTabsToTransferAndSends) {
+  const std::string a = Video("a.mp4");
+  const std::string b = Video("b.mp4");
+  Start({a, b}, {});
+  QKovMainWidget* frame = dialog_->Frame();
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
+  };
+  // Enter on the current row (nothing selected) queues it; no button does.
+  Src()->setFocus();
+  Src()->selectionModel()->setCurrentIndex(Src()->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+  key(Qt::Key_Return);
+  EXPECT_EQ(Column(Src(), 0), std::vector<std::string>{"a.mp4"});
+  EXPECT_EQ(Column(Dest(), 1), std::vector<std::string>{"b.mp4"});
+  EXPECT_FALSE(dialog_->IsRunning());
+
+  // Delete on a queued row takes it off the queue.
+  Dest()->setFocus();
+  Dest()->selectionModel()->setCurrentIndex(Dest()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(Dest()->rowCount(), 0);
+  EXPECT_EQ(Src()->rowCount(), 2);
+  EXPECT_TRUE(std::filesystem::exists(b));
+
+  // Escape closes nothing.
+  key(Qt::Key_Escape);
+  QTest::keyClick(dialog_, Qt::Key_Escape);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_NE(workbench::Model(), nullptr);
+
+  // Tab from the source list to Transfer, and Shift+Tab back.
+  Src()->setFocus();
+  const int rowOfA = Column(Src(), 0)[0] == "a.mp4" ? 0 : 1;
+  Src()->selectionModel()->setCurrentIndex(Src()->model()->index(rowOfA, 0), QItemSelectionModel::NoUpdate);
+  key(Qt::Key_Return);
+  ASSERT_EQ(States(), (std::vector<int>{0}));
+  Src()->setFocus();
+  QStringList walked;
+  for (int i = 0; i < 20 && QApplication::focusWidget() != Button("m_pButtonOk"); ++i) {
+    key(Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  const QStringList named = walked.filter(QRegularExpression("."));
+  EXPECT_EQ(named, (QStringList{"m_pButtonToright", "m_pButtonToLeft", "qt_tabwidget_tabbar", "m_pListDest", "m_pButtonUp",
+                                "m_pButtonDown", "m_pButtonRemove", "m_pComboBoxPspDevice", "m_pButtonOk"}))
+      << walked.join(", ").toStdString();
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "m_pComboBoxPspDevice");
+  key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Button("m_pButtonOk"));
+  key(Qt::Key_Space);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog_->IsRunning() && Button("m_pButtonOk")->isVisible(), 20000);
+  EXPECT_TRUE(std::filesystem::exists(pspRoot_ + "VIDEO/a.mp4"));
+  EXPECT_FALSE(std::filesystem::exists(pspRoot_ + "VIDEO/b.mp4"));
+}
+
+// Under Skip a queued file whose name is on the device stays queued and in
+// sight, and the summary lists it as skipped; the row says why.
+TEST_F(MainDialogTest, SkippedFilesStayQueuedAndAreListedAsSkipped) {
+  SetDword("Software\\Ferrona\\V1\\General", "Over", 3);
+  const std::string skippedText = "Skipped: a file of this name is already on the device.";
+  struct Case {
+    const char* what;
+    bool alsoNew;
+  } cases[] = {{"with a new file", true}, {"nothing but the skipped file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    done_.clear();
+    WriteFile(pspRoot_ + "VIDEO/a.mp4", "the device's own a.mp4");
+    std::filesystem::remove(pspRoot_ + "VIDEO/b.mp4");
+    std::vector<std::string> files = {Video("a.mp4")};
+    if (c.alsoNew) files.push_back(Video("b.mp4"));
+    Start(files, {});
+    QueueAll();
+    ASSERT_EQ(Src()->rowCount(), 0);
+    std::vector<int> expected(files.size(), 0);
+    expected.push_back(1);  // the device's a.mp4
+    ASSERT_EQ(States(), expected);
+    EXPECT_TRUE(CFileListHelper().IsMarkedSkipped(Dest(), 0));
+    EXPECT_TRUE(Dest()->RowToolTip(0).endsWith(QString::fromStdString(skippedText)));
+    Transfer();
+    // No "No selected file to transfer to PSP." (the Zune tab has nothing queued).
+    EXPECT_EQ(messages_, std::vector<QString>{"No selected file to transfer to ZUNE."});
+    ASSERT_EQ(done_.size(), 1u);
+    EXPECT_EQ(done_[0].reasons, QStringList{QString::fromStdString(skippedText)});
+    if (!c.alsoNew) {
+      EXPECT_EQ(done_[0].titles[0], "No file was transferred: files of these names are already on the device.");
+    }
+    EXPECT_EQ(testsupport::ReadFile(pspRoot_ + "VIDEO/a.mp4"), "the device's own a.mp4");
+    // Still queued and in sight.
+    Tabs()->setCurrentIndex(0);
+    ASSERT_NE(Entry(videos_ + "a.mp4"), nullptr);
+    EXPECT_TRUE(Entry(videos_ + "a.mp4")->selected);
+    ASSERT_GT(Dest()->rowCount(), 0);
+    EXPECT_EQ(Dest()->RowState(0), CFileListHelper::kQueued);
+    EXPECT_EQ(Column(Dest(), 1).front(), "a.mp4");
+    EXPECT_TRUE(CFileListHelper().IsMarkedSkipped(Dest(), 0));
+    delete dialog_->Frame();
+    dialog_ = nullptr;
+    workbench::ReleaseContext();
+    std::filesystem::remove(stateFile_);
+  }
+}
+
+// Each row's tooltip: its full path, its size and its state.
+TEST_F(MainDialogTest, RowsTellPathSizeAndStateInTheirTooltips) {
+  WriteFile(pspRoot_ + "VIDEO/old.mp4", std::string(1536, 'o'));
+  const std::string a = Video("a.mp4", 1536);
+  Start({a, Video("b.mp4", 1536)}, {});
+  SelectRows(Src(), {1});
+  QTest::mouseClick(Button("m_pButtonToright"), Qt::LeftButton);
+  EXPECT_EQ(Src()->RowToolTip(0), QString::fromStdString(a) + "\n1.5 KB\nNot queued");
+  EXPECT_EQ(Dest()->RowToolTip(0), QString::fromStdString(pspRoot_ + "VIDEO/b.mp4") + "\n1.5 KB\nQueued");
+  EXPECT_EQ(Dest()->RowToolTip(1), QString::fromStdString(pspRoot_ + "VIDEO/old.mp4") + "\n1.5 KB\nOn the device");
+  EXPECT_TRUE(Dest()->RowToolTip(2).isEmpty());
+}
+
+// A Path width the user dragged comes back at the next start, in the
+// program's settings store.
+TEST_F(MainDialogTest, DraggedPathWidthsAreKeptForTheNextStart) {
+  Start({Video("a.mp4")}, {});
+  const int source = Src()->columnWidth(2) + shell::Scaled(30);
+  const int target = Dest()->columnWidth(3) - shell::Scaled(20);
+  Src()->horizontalHeader()->resizeSection(2, source);
+  Dest()->horizontalHeader()->resizeSection(3, target);
+  dialog_->on_m_pButClose_clicked();
+  delete dialog_->Frame();
+  dialog_ = nullptr;
+  workbench::ReleaseContext();
+  EXPECT_GT(GetDword("Software\\Ferrona\\V1\\Window", "SourcePathWidth"), 0);
+  StartSession(false);
+  EXPECT_NEAR(Src()->columnWidth(2), source, 1);
+  EXPECT_NEAR(Dest()->columnWidth(3), target, 1);
+}
+
+// A safe removal that could not be done (no udisks2 here) is told in the
+// summary instead of the advice to unplug.
+TEST_F(MainDialogTest, AFailedSafeRemovalIsToldInTheSummary) {
+  SetDword("Software\\Ferrona\\V1\\Usb", "Mode", 2);
+  ScopedEnv bus("FERRONA_UDISKS_BUS_ADDRESS", "unix:path=" + (scratch_ / "no-bus"));
+  Start({Video("a.mp4")}, {});
+  QueueAll();
+  Transfer();
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0].titles[0], shell::AppText(125).arg(shell::AppText(132)));
+  EXPECT_TRUE(shell::AppText(132).startsWith("The PSP could not be removed safely"));
+}
+
+// The status line keeps a long path's file name in sight; the full path is
+// its tooltip.
+TEST_F(MainDialogTest, TheStatusLineKeepsTheFileNameOfALongPath) {
+  Start({Video("a.mp4")}, {});
+  const std::string path = "/media/someone/" + std::string(300, 'd') + "/Sunset over the bay.mp4";
+  dialog_->OnStatusText(path);
+  auto* status = dialog_->findChild<QPathLabel*>("m_pStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(Status(), QString::fromStdString(path));
+  EXPECT_TRUE(status->ShownText().endsWith("/Sunset over the bay.mp4")) << status->ShownText().toStdString();
+  EXPECT_LE(status->fontMetrics().horizontalAdvance(status->ShownText()), status->contentsRect().width());
+}
+
+// Controls disabled during a run look disabled: the PSP page's drive box
+// and space figures are drawn otherwise than when enabled.
+TEST_F(MainDialogTest, ControlsDisabledDuringARunLookDisabled) {
+  Start({Video("a.mp4", 600000)}, {});
+  QueueAll();
+  auto* combo = Page<CPspDlg>()->findChild<QComboBox*>("m_pComboBoxPspDevice");
+  auto* free = Page<CPspDlg>()->findChild<QLabel*>("m_pLabelFreeSize");
+  const QImage comboEnabled = combo->grab().toImage();
+  const QImage freeEnabled = free->grab().toImage();
+  QImage comboDuring;
+  QImage freeDuring;
+  DuringRun([&] {
+    comboDuring = combo->grab().toImage();
+    freeDuring = free->grab().toImage();
+  });
+  Transfer();
+  ASSERT_FALSE(comboDuring.isNull());
+  EXPECT_NE(comboDuring, comboEnabled);
+  EXPECT_NE(freeDuring.copy(freeEnabled.rect()), freeEnabled);
+}
+
+// A screen reader can say what each control is and does.
+TEST_F(MainDialogTest, EveryControlHasAnAccessibleNameAndDescription) {
+  Start({Video("a.mp4")}, {Video("z.wmv")});
+  auto check = [](QWidget* window) {
+    for (const auto& control : Controls(window)) {
+      QWidget* widget = control.first;
+      if (qobject_cast<QLabel*>(widget) || qobject_cast<QHeaderView*>(widget)) continue;
+      if (widget->parentWidget() != nullptr && qobject_cast<QAbstractItemView*>(widget->parentWidget())) continue;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(accessible, nullptr);
+      const std::string name = widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
+      EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
+      auto* button = qobject_cast<QAbstractButton*>(widget);
+      if (button != nullptr && !button->text().isEmpty()) continue;  // its text says what it does
+      // A tab bar's interface names its current tab only; its description
+      // is the widget's.
+      if (qobject_cast<QTabBar*>(widget)) {
+        EXPECT_FALSE(widget->accessibleDescription().isEmpty()) << name;
+        continue;
+      }
+      EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty()) << name;
+    }
+  };
+  check(dialog_->Frame());
+  Tabs()->setCurrentIndex(1);
+  check(dialog_->Frame());
+  QueueAll();
+  shell::SetModalHook([&](QDialog* dialog) {
+    check(dialog);
+    return 0;
+  });
+  Transfer();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
 #include "transfer/shell/single_instance.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/choose_profile_dlg.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
@@ -121,7 +122,8 @@ int CkovMoveItApp::run() {
     const std::vector<std::string> files = context.filesWithoutTarget();
     if (workbench::ChooseProfile(chosen)) context.addFilesFor(files, {chosen});
   }
-  QApplication::setFont(QFont("ms shell dlg", 9, QFont::Normal, false));
+  // The design's dialog font, at the system's size when that is larger.
+  shell::ApplyApplicationFont();
   // An unusable state file still gives a window (local to local); only a
   // model that cannot be made at all ends the start.
   if (!context.buildFromStateFile()) return 0;

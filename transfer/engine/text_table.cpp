@@ -45,6 +45,7 @@ constexpr TextRow kTexts[] = {
     {129, "Please connect Zune to your PC,and sync with Zune software."},
     {130, "Are you sure to delete the files"},
     {131, "Transfer finished."},
+    {132, "The PSP could not be removed safely: the drive is busy or the system's disk service (udisks2) cannot be reached.\nEject it in your file manager before you unplug it."},
     {10011, "Error when opening"},
     {10012, "File type (%1) is not supported by %2."},
     {10013, "Error when opening file %1 on %2."},

@@ -1,4 +1,4 @@
-// The application's user-visible texts by identifier (101 to 131, 10011 to
+// The application's user-visible texts by identifier (101 to 132, 10011 to
 // 10015), in English. The window translates them in the context
 // "Application"; the engine uses this table directly until then.
 #pragma once

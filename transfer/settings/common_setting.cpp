@@ -12,6 +12,7 @@
 #include "transfer/settings/language_table.h"
 #include "transfer/settings/setting_pages.h"
 #include "transfer/settings/tree_config_widget.h"
+#include "transfer/shell/ui_metrics.h"
 
 namespace {
 
@@ -80,16 +81,17 @@ void CCommonSetting::FitPages() {
 void CCommonSetting::BuildForm() {
   setObjectName("CommonSettingClass");
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(10);
+  using shell::Scaled;
+  layout->setContentsMargins(Scaled(12), Scaled(12), Scaled(12), Scaled(12));
+  layout->setSpacing(Scaled(10));
   auto* body = new QHBoxLayout();
-  body->setSpacing(12);
+  body->setSpacing(Scaled(12));
   m_pTree = new QTreeConfigWidget(this);
   m_pTree->setObjectName("m_pTree");
-  m_pTree->setFixedWidth(160);
+  m_pTree->setFixedWidth(Scaled(160));
   body->addWidget(m_pTree);
   auto* right = new QVBoxLayout();
-  right->setSpacing(8);
+  right->setSpacing(Scaled(8));
   m_pLabelPageTitle = new QLabel(this);
   m_pLabelPageTitle->setObjectName("m_pLabelPageTitle");
   QFont bold = m_pLabelPageTitle->font();
@@ -123,12 +125,12 @@ void CCommonSetting::BuildForm() {
   m_pButtonCancel = new QPushButton(this);
   m_pButtonCancel->setObjectName("m_pButtonCancel");
   buttons->addWidget(m_pButtonCancel);
-  for (QPushButton* button : {m_pButtonDefault, m_pButtonOk, m_pButtonCancel}) button->setMinimumWidth(90);
+  for (QPushButton* button : {m_pButtonDefault, m_pButtonOk, m_pButtonCancel}) button->setMinimumWidth(Scaled(90));
   layout->addLayout(buttons);
   // The dialog never gets smaller than its content, so a longer language
   // widens it instead of cutting texts.
   layout->setSizeConstraint(QLayout::SetMinimumSize);
-  resize(560, 340);
+  resize(Scaled(560, 340));
 
   RetranslateForm();
   connect(m_pButtonDefault, &QPushButton::clicked, this, &CCommonSetting::on_m_pButtonDefault_clicked);
@@ -138,6 +140,9 @@ void CCommonSetting::BuildForm() {
 
 void CCommonSetting::RetranslateForm() {
   setWindowTitle(QCoreApplication::translate("CommonSettingClass", "kovMoveIt"));
+  const QString pages = QCoreApplication::translate("CCommonSetting", "Settings pages");
+  m_pTree->setAccessibleName(pages);
+  m_pTree->setAccessibleDescription(pages);
   m_pButtonDefault->setText(QCoreApplication::translate("CommonSettingClass", "Default"));
   m_pButtonOk->setText(QCoreApplication::translate("CommonSettingClass", "OK"));
   m_pButtonCancel->setText(QCoreApplication::translate("CommonSettingClass", "Cancel"));
@@ -157,7 +162,13 @@ void CCommonSetting::Retranslate() {
   RetranslateForm();
   m_pTree->retranslate();
   FitPages();
-  if (isVisible()) adjustSize();  // a shorter language gives the room back
+  if (isVisible()) {
+    // A shorter language gives the room back; the dialog stays where it is
+    // (its top left corner, and on the screen).
+    const QPoint place = pos();
+    adjustSize();
+    move(place);
+  }
 }
 
 int CCommonSetting::WindowProc(int message, int, QWidget*) {

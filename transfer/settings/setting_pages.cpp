@@ -15,6 +15,7 @@
 #include "transfer/settings/language_table.h"
 #include "transfer/settings/wrap_radio_button.h"
 #include "transfer/shell/application_info.h"
+#include "transfer/shell/ui_metrics.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QGroupBox* MakeGroup(QWidget* page, const char* name, QVBoxLayout** inner) {
   outer->addWidget(group);
   outer->addStretch(1);
   *inner = new QVBoxLayout(group);
-  (*inner)->setSpacing(8);
+  (*inner)->setSpacing(shell::Scaled(8));
   return group;
 }
 
@@ -64,20 +65,20 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent) : CSettingsPage(settings
   setObjectName("GeneralSettingDlgClass");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(12);
+  layout->setSpacing(shell::Scaled(12));
   auto* languageRow = new QHBoxLayout();
   m_pLabelLanguage = new QLabel(this);
   m_pLabelLanguage->setObjectName("m_pLabelLanguage");
   languageRow->addWidget(m_pLabelLanguage);
   m_pComboLanguage = new QComboBox(this);
   m_pComboLanguage->setObjectName("m_pComboLanguage");
-  m_pComboLanguage->setMinimumWidth(220);
+  m_pComboLanguage->setMinimumWidth(shell::Scaled(220));
   languageRow->addWidget(m_pComboLanguage, 1);
   layout->addLayout(languageRow);
   m_pGroupSameName = new QTitleGroupBox(this);
   m_pGroupSameName->setObjectName("m_pGroupSameName");
   auto* inner = new QVBoxLayout(m_pGroupSameName);
-  inner->setSpacing(8);
+  inner->setSpacing(shell::Scaled(8));
   m_pRadioOverwrite = MakeRadio(m_pGroupSameName, "m_pRadioOverwrite", inner);
   m_pRadioRename = MakeRadio(m_pGroupSameName, "m_pRadioRename", inner);
   m_pRadioSkip = MakeRadio(m_pGroupSameName, "m_pRadioSkip", inner);

@@ -13,6 +13,7 @@ const char* const kGeneralKey = "Software\\Ferrona\\V1\\General";
 const char* const kItunesKey = "Software\\Ferrona\\V1\\ITunes";
 const char* const kUsbKey = "Software\\Ferrona\\V1\\Usb";
 const char* const kZuneKey = "Software\\Ferrona\\V1\\Zune";
+const char* const kWindowKey = "Software\\Ferrona\\V1\\Window";
 const char* const kZuneGrovelerKey = "Software\\Microsoft\\Zune\\Groveler\\";
 const char* const kBrandAConverterKey = "Software\\Orvex\\V5\\Generic\\";
 const char* const kSiblingConverterKey = "Software\\Quillon\\V1\\Generic\\";
@@ -86,6 +87,11 @@ bool SettingsStore::load() {
   loadMode(kUsbKey, usbMode_);
   loadMode(kItunesKey, itunesMode_);
   loadMode(kZuneKey, zuneMode_);
+  if (key_.Open(HKEY_CURRENT_USER, kWindowKey) == kErrorSuccess) {
+    DWORD value = 0;
+    if (key_.QueryDword("SourcePathWidth", &value) == kErrorSuccess) sourcePathWidth_ = static_cast<int>(value);
+    if (key_.QueryDword("TargetPathWidth", &value) == kErrorSuccess) targetPathWidth_ = static_cast<int>(value);
+  }
   std::string password;
   if (readString(kProgramKey, "ArchivePassword", password)) brandArchivePassword_ = password;
   key_.Close();
@@ -107,6 +113,16 @@ bool SettingsStore::save() {
   saveMode(kZuneKey, zuneMode_);
   key_.Close();
   return true;
+}
+
+bool SettingsStore::saveColumnWidths() {
+  bool ok = false;
+  if (key_.Create(HKEY_CURRENT_USER, kWindowKey) == kErrorSuccess) {
+    ok = key_.SetDword("SourcePathWidth", static_cast<DWORD>(sourcePathWidth_)) == kErrorSuccess &&
+         key_.SetDword("TargetPathWidth", static_cast<DWORD>(targetPathWidth_)) == kErrorSuccess;
+  }
+  key_.Close();
+  return ok;
 }
 
 bool SettingsStore::resetAndSave() {

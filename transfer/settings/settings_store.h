@@ -51,6 +51,17 @@ class SettingsStore {
   // "ArchivePassword" under Software\Ferrona (REG_SZ), else the built-in default.
   const std::string& brandArchivePassword() const { return brandArchivePassword_; }
 
+  // Widths of the main window's Path columns that the user dragged, in
+  // design pixels (0: never dragged). Kept under Software\Ferrona\V1\Window
+  // by saveColumnWidths() alone; load() reads them, the defaults leave them.
+  int sourcePathWidth() const { return sourcePathWidth_; }
+  int targetPathWidth() const { return targetPathWidth_; }
+  void setPathWidths(int source, int target) {
+    sourcePathWidth_ = source;
+    targetPathWidth_ = target;
+  }
+  bool saveColumnWidths();
+
   // Appends the default output folders of the two sibling converters that
   // are installed, brand A's first.
   void defaultOutputFolders(std::vector<std::string>& folders);
@@ -66,6 +77,8 @@ class SettingsStore {
   int usbMode_ = 2;
   int itunesMode_ = 1;
   int zuneMode_ = 1;
+  int sourcePathWidth_ = 0;
+  int targetPathWidth_ = 0;
   std::string zuneFolder_;
   std::string brandArchivePassword_;
   CMyRegKey key_;

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "transfer/shell/ui_metrics.h"
+
 namespace {
 constexpr int kMargin = 2;
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
@@ -31,7 +33,7 @@ QRect QWrapRadioButton::TextRect(int width) const {
 
 QSize QWrapRadioButton::sizeHint() const {
   const int oneLine = fontMetrics().horizontalAdvance(text());
-  const int width = IndicatorSpace() + 2 * kMargin + std::min(oneLine, kWrapWidth) + 1;
+  const int width = IndicatorSpace() + 2 * kMargin + std::min(oneLine, shell::Scaled(kWrapWidth)) + 1;
   return QSize(width, heightForWidth(width));
 }
 

@@ -9,6 +9,7 @@
 
 #include "transfer/documents/app_context.h"
 #include "transfer/shell/application_info.h"
+#include "transfer/shell/ui_metrics.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CAboutDlg(parent, getApplicationInfo()) {}
 
@@ -23,8 +24,8 @@ CAboutDlg::CAboutDlg(QWidget* parent, const IApplicationInfo& info)
 void CAboutDlg::BuildForm() {
   setObjectName("AboutDlgClass");
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(20, 18, 20, 14);
-  row->setSpacing(18);
+  row->setContentsMargins(shell::Scaled(20), shell::Scaled(18), shell::Scaled(20), shell::Scaled(14));
+  row->setSpacing(shell::Scaled(18));
   m_pLabelIcon = new QLabel(this);
   m_pLabelIcon->setObjectName("m_pLabelIcon");
   m_pLabelIcon->setPixmap(QPixmap(":/Resources/Orvex.png"));
@@ -32,7 +33,7 @@ void CAboutDlg::BuildForm() {
   row->addWidget(m_pLabelIcon);
 
   auto* column = new QVBoxLayout();
-  column->setSpacing(8);
+  column->setSpacing(shell::Scaled(8));
   m_pLabelVersion = new QLabel(this);
   m_pLabelVersion->setObjectName("m_pLabelVersion");
   QFont bold = m_pLabelVersion->font();
@@ -42,7 +43,7 @@ void CAboutDlg::BuildForm() {
   m_pLabelCompany = new QLabel(this);
   m_pLabelCompany->setObjectName("m_pLabelCompany");
   m_pLabelCompany->setWordWrap(true);
-  m_pLabelCompany->setMinimumWidth(340);
+  m_pLabelCompany->setMinimumWidth(shell::Scaled(340));
   column->addWidget(m_pLabelCompany);
   m_pLabelLink = new QLabel(this);
   m_pLabelLink->setObjectName("m_pLabelLink");
@@ -54,7 +55,7 @@ void CAboutDlg::BuildForm() {
   buttons->addStretch(1);
   m_pButtonOK = new QPushButton(this);
   m_pButtonOK->setObjectName("m_pButtonOK");
-  m_pButtonOK->setMinimumWidth(90);
+  m_pButtonOK->setMinimumWidth(shell::Scaled(90));
   m_pButtonOK->setDefault(true);
   buttons->addWidget(m_pButtonOK);
   column->addLayout(buttons);

@@ -1,4 +1,4 @@
-// The user-visible texts by identifier (101 to 131, 10011 to 10015),
+// The user-visible texts by identifier (101 to 132, 10011 to 10015),
 // translated in the context "Application".
 #pragma once
 

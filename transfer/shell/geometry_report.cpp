@@ -31,6 +31,7 @@ QJsonObject Describe(const QWidget* widget) {
   item["class"] = QString::fromLatin1(widget->metaObject()->className());
   item["rect"] = Rect(widget, widget->rect());
   item["enabled"] = widget->isEnabled();
+  item["focus"] = widget->hasFocus();
   if (auto* button = qobject_cast<const QAbstractButton*>(widget)) item["text"] = button->text();
   if (auto* label = qobject_cast<const QLabel*>(widget)) item["text"] = label->text();
   if (auto* combo = qobject_cast<const QComboBox*>(widget)) item["text"] = combo->currentText();

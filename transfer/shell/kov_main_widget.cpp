@@ -1,26 +1,51 @@
 #include "transfer/shell/kov_main_widget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
 #include <cstdlib>
 
 #include "transfer/shell/control_styles.h"
+#include "transfer/shell/ui_metrics.h"
 
 namespace {
-constexpr int kNear = 6;  // "near an edge" means closer than this
-QPushButton* TitleButton(QWidget* parent, const char* name, const char* tip) {
+
+constexpr int kNear = 6;     // "near an edge" means closer than this (design pixels)
+constexpr int kMargin = 15;  // left, right and bottom borders (design pixels)
+constexpr int kTitleArtGap = 3;
+
+QPushButton* TitleButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFixedSize(26, 22);
+  button->setFixedSize(shell::Scaled(26, 22));
   button->setFocusPolicy(Qt::NoFocus);
-  button->setToolTip(QCoreApplication::translate("kovMainWidgetClass", tip));
+  button->setAutoDefault(false);
   return button;
 }
+
+void SetTip(QWidget* widget, const char* text) {
+  const QString tip = QCoreApplication::translate("kovMainWidgetClass", text);
+  widget->setToolTip(tip);
+  widget->setAccessibleName(tip);
+  widget->setAccessibleDescription(tip);
+}
+
+// The style of name, or else the glyph as the button's icon, so that the
+// button is never blank.
+void StyleOrIcon(QPushButton* button, const char* name, const char* glyph, QSize designIcon) {
+  if (shell::ApplyControlStyle(button, name)) return;
+  button->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(glyph) + QStringLiteral(".png")));
+  button->setIconSize(shell::Scaled(designIcon.width(), designIcon.height()));
+}
+
 }  // namespace
 
 QKovMainWidget::QKovMainWidget(QWidget* parent) : QDialog(parent) {
@@ -39,23 +64,26 @@ QKovMainWidget::QKovMainWidget(QWidget* parent) : QDialog(parent) {
   leftBorder_.load(":/Resources/leftBorderPixBg.png");
   rightBorder_.load(":/Resources/rightBorderPixBg.png");
   bottomBorder_.load(":/Resources/bottomBorderPixBg.png");
+  // Ctrl+Q closes the window as its Close button does.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QKovMainWidget::emit_ButClose_clicked);
 }
 
 void QKovMainWidget::BuildForm() {
   setObjectName("kovMainWidgetClass");
-  resize(813, 575);
+  titleHeight_ = shell::Scaled(40);
+  resize(shell::Scaled(813, 575));
   setWindowTitle(QCoreApplication::translate("kovMainWidgetClass", "Ambrosk"));
 
   m_pWidgetTitle = new QWidget(this);
   m_pWidgetTitle->setObjectName("m_pWidgetTitle");
   auto* titleLayout = new QHBoxLayout(m_pWidgetTitle);
-  titleLayout->setContentsMargins(0, 0, 12, 0);
+  titleLayout->setContentsMargins(0, 0, shell::Scaled(12), 0);
   titleLayout->setSpacing(0);
 
   m_pWidgetTitleLeft = new QWidget(m_pWidgetTitle);
   m_pWidgetTitleLeft->setObjectName("m_pWidgetTitleLeft");
-  m_pWidgetTitleLeft->setMinimumWidth(110);
-  m_pWidgetTitleLeft->setMaximumWidth(110);
+  m_pWidgetTitleLeft->setFixedWidth(shell::Scaled(110));
   titleLayout->addWidget(m_pWidgetTitleLeft);
 
   m_pWidgetTitleCenter = new QWidget(m_pWidgetTitle);
@@ -72,48 +100,87 @@ void QKovMainWidget::BuildForm() {
 
   m_pWidgetTitleRight = new QWidget(m_pWidgetTitle);
   m_pWidgetTitleRight->setObjectName("m_pWidgetTitleRight");
-  m_pWidgetTitleRight->setMinimumWidth(100);
-  m_pWidgetTitleRight->setMaximumWidth(180);
+  m_pWidgetTitleRight->setMinimumWidth(shell::Scaled(100));
+  m_pWidgetTitleRight->setMaximumWidth(shell::Scaled(180));
   auto* rightLayout = new QHBoxLayout(m_pWidgetTitleRight);
   rightLayout->setContentsMargins(0, 0, 0, 0);
-  rightLayout->setSpacing(2);
+  rightLayout->setSpacing(shell::Scaled(2));
   rightLayout->addStretch(1);
-  m_pButSetting = TitleButton(m_pWidgetTitleRight, "m_pButSetting", "Settings");
-  m_pButHelp = TitleButton(m_pWidgetTitleRight, "m_pButHelp", "Help");
-  m_pButMin = TitleButton(m_pWidgetTitleRight, "m_pButMin", "Minimize");
-  m_pButClose = TitleButton(m_pWidgetTitleRight, "m_pButClose", "Close");
+  m_pButSetting = TitleButton(m_pWidgetTitleRight, "m_pButSetting");
+  m_pButHelp = TitleButton(m_pWidgetTitleRight, "m_pButHelp");
+  m_pButMin = TitleButton(m_pWidgetTitleRight, "m_pButMin");
+  m_pButClose = TitleButton(m_pWidgetTitleRight, "m_pButClose");
   for (QPushButton* b : {m_pButSetting, m_pButHelp, m_pButMin, m_pButClose}) rightLayout->addWidget(b);
   titleLayout->addWidget(m_pWidgetTitleRight);
+  Retranslate();
 
   QMetaObject::connectSlotsByName(this);
 }
 
+void QKovMainWidget::Retranslate() {
+  SetTip(m_pButSetting, "Settings");
+  SetTip(m_pButHelp, "Help");
+  SetTip(m_pButMin, "Minimize");
+  SetTip(m_pButClose, "Close");
+}
+
+void QKovMainWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
+}
+
 void QKovMainWidget::ApplyTitleStyles() {
-  shell::ApplyControlStyle(m_pButSetting, "TitleSettingButton");
-  shell::ApplyControlStyle(m_pButHelp, "TitleHelpButton");
-  shell::ApplyControlStyle(m_pButMin, "TitleMinButton");
-  shell::ApplyControlStyle(m_pButClose, "TitleCloseButton");
+  StyleOrIcon(m_pButSetting, "TitleSettingButton", "glyph_setting", QSize(14, 14));
+  StyleOrIcon(m_pButHelp, "TitleHelpButton", "glyph_help", QSize(14, 14));
+  StyleOrIcon(m_pButMin, "TitleMinButton", "glyph_min", QSize(14, 14));
+  StyleOrIcon(m_pButClose, "TitleCloseButton", "glyph_close", QSize(14, 14));
 }
 
 void QKovMainWidget::SetClient(QWidget* widget) {
+  if (client_ != nullptr) client_->removeEventFilter(this);
   client_ = widget;
   if (widget == nullptr) return;
   widget->setParent(this);
   widget->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
-  widget->setGeometry(15, titleHeight_ - 3, width() - 30, height() - titleHeight_ - 15);
+  widget->installEventFilter(this);
+  PlaceChildren();
+  UpdateMinimumSize();
 }
 
 void QKovMainWidget::SetTitleHeight(int height) {
   titleHeight_ = height;
-  m_pWidgetTitle->setGeometry(0, 0, width(), titleHeight_ - 3);
-  if (client_ != nullptr)
-    client_->setGeometry(15, titleHeight_ - 3, width() - 30, this->height() - titleHeight_ - 15);
+  PlaceChildren();
+  UpdateMinimumSize();
+}
+
+void QKovMainWidget::PlaceChildren() {
+  const int margin = shell::Scaled(kMargin);
+  const int top = titleHeight_ - shell::Scaled(kTitleArtGap);
+  m_pWidgetTitle->setGeometry(0, 0, width(), top);
+  if (client_ != nullptr) client_->setGeometry(margin, top, width() - 2 * margin, height() - titleHeight_ - margin);
+}
+
+// The frame's minimum is its client's layout minimum plus the borders and
+// the title bar, so that no window manager can squeeze controls together.
+void QKovMainWidget::UpdateMinimumSize() {
+  const int margin = shell::Scaled(kMargin);
+  QSize least = m_pWidgetTitle->minimumSizeHint();
+  if (client_ != nullptr) {
+    const QSize client = client_->minimumSizeHint().expandedTo(client_->minimumSize());
+    least = least.expandedTo(QSize(client.width() + 2 * margin, client.height() + titleHeight_ + margin));
+  }
+  setMinimumSize(least);
+}
+
+bool QKovMainWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::LayoutRequest) UpdateMinimumSize();
+  return QDialog::eventFilter(watched, event);
 }
 
 QPoint QKovMainWidget::PopupPoint() const {
   QPoint corner = m_pButHelp->mapToGlobal(
       m_pButHelp->rect().bottomRight());  // the geometry's corner in the button's own frame
-  return corner - QPoint(76, 8);
+  return corner - QPoint(shell::Scaled(76), shell::Scaled(8));
 }
 
 bool QKovMainWidget::PopupMenu(QMenu* menu) {
@@ -136,6 +203,14 @@ void QKovMainWidget::reject() {
     emit emit_ButClose_clicked();
 }
 
+void QKovMainWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();  // not a dialog: Escape closes nothing
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void QKovMainWidget::on_m_pButMin_clicked() {
   showMinimized();
   emit emit_ButMin_clicked();
@@ -145,11 +220,15 @@ void QKovMainWidget::on_m_pButHelp_clicked() { emit emit_ButHelp_clicked(); }
 
 void QKovMainWidget::on_m_pButSetting_clicked() { emit emit_ButSetting_clicked(); }
 
+bool QKovMainWidget::StartSystemMove() { return windowHandle() != nullptr && windowHandle()->startSystemMove(); }
+
 void QKovMainWidget::UpdateEdgeFlags(const QPoint& pos) {
   const QRect r = rect();
-  nearLeft_ = std::abs(pos.x() - r.left() - 15) < kNear;
-  nearRight_ = std::abs(pos.x() - r.right() + 15) < kNear;
-  nearBottom_ = std::abs(pos.y() - r.bottom() + 26) < kNear;
+  const int margin = shell::Scaled(kMargin);
+  const int near = shell::Scaled(kNear);
+  nearLeft_ = std::abs(pos.x() - r.left() - margin) < near;
+  nearRight_ = std::abs(pos.x() - r.right() + margin) < near;
+  nearBottom_ = std::abs(pos.y() - r.bottom() + shell::Scaled(26)) < near;
 }
 
 void QKovMainWidget::UpdateCursor() {
@@ -169,6 +248,7 @@ void QKovMainWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->pos();
   dragOffset_ = pos;
   leftPressed_ = event->button() == Qt::LeftButton;
+  systemMoveTried_ = false;
   UpdateEdgeFlags(pos);
   if (nearLeft_ || nearRight_ || nearBottom_) {
     moving_ = false;
@@ -177,13 +257,24 @@ void QKovMainWidget::mousePressEvent(QMouseEvent* event) {
   }
   UpdateCursor();
   const QRect r = rect();
-  if (pos.x() >= r.left() + 20 && pos.x() <= r.right() - 20 && pos.y() >= r.top() + 15 &&
-      pos.y() <= r.bottom() - 31)
+  if (pos.x() >= r.left() + shell::Scaled(20) && pos.x() <= r.right() - shell::Scaled(20) &&
+      pos.y() >= r.top() + shell::Scaled(15) && pos.y() <= r.bottom() - shell::Scaled(31))
     moving_ = true;
 }
 
 void QKovMainWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (leftPressed_ && moving_) move(event->globalPos() - dragOffset_);
+  if (!leftPressed_ || !moving_) return;
+  // Where the window system moves windows (Wayland compositors, X window
+  // managers that offer it), it is asked to, once per drag.
+  if (!systemMoveTried_) {
+    systemMoveTried_ = true;
+    if (StartSystemMove()) {
+      moving_ = false;
+      leftPressed_ = false;
+      return;
+    }
+  }
+  move(event->globalPos() - dragOffset_);
 }
 
 void QKovMainWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -196,34 +287,36 @@ void QKovMainWidget::mouseReleaseEvent(QMouseEvent* event) {
 void QKovMainWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const int W = width();
   const int H = height();
-  const int T = titleLeft_.height();
-  const int B = leftBottom_.height();
-  const int C = leftBottom_.width();
-  const int L = leftBorder_.width();
+  // The art is drawn at the scale of the font, the title as high as the
+  // title bar.
+  const int T = titleHeight_ - shell::Scaled(kTitleArtGap);
+  const int B = shell::Scaled(leftBottom_.height());
+  const int C = shell::Scaled(leftBottom_.width());
+  const int L = shell::Scaled(leftBorder_.width());
+  const int end = shell::Scaled(titleLeft_.width());
 
   painter.setBrush(QColor(239, 240, 241));
   painter.drawRect(L - 1, T - 1, W + 2 - 2 * (L - 1), H - T - B + 2);
 
-  painter.drawPixmap(0, 0, titleLeft_);
-  painter.drawTiledPixmap(titleLeft_.width(), 0, W - 2 * titleLeft_.width() - 1, T, titleMiddle_);
-  painter.drawPixmap(W - titleLeft_.width() - 1, 0, titleRight_);
+  painter.drawPixmap(QRect(0, 0, end, T), titleLeft_);
+  painter.drawPixmap(QRect(end, 0, W - 2 * end - 1, T), titleMiddle_);
+  painter.drawPixmap(QRect(W - end - 1, 0, end, T), titleRight_);
 
-  painter.drawPixmap(18, 5, logo_);
+  painter.drawPixmap(QRect(QPoint(shell::Scaled(18), shell::Scaled(5)), shell::Scaled(logo_.width(), logo_.height())),
+                     logo_);
 
-  painter.drawPixmap(QRect(0, T, leftBorder_.width(), H - T - B), leftBorder_);
-  painter.drawPixmap(QRect(W - rightBorder_.width() - 1, T, rightBorder_.width(), H - T - B),
-                     rightBorder_);
+  painter.drawPixmap(QRect(0, T, L, H - T - B), leftBorder_);
+  painter.drawPixmap(QRect(W - L - 1, T, L, H - T - B), rightBorder_);
 
-  painter.drawPixmap(0, H - B, leftBottom_);
-  painter.drawPixmap(W - 1 - C, H - B, rightBottom_);
-  painter.drawTiledPixmap(C, H - B, W - 1 - 2 * C, B, bottomBorder_);
+  painter.drawPixmap(QRect(0, H - B, C, B), leftBottom_);
+  painter.drawPixmap(QRect(W - 1 - C, H - B, C, B), rightBottom_);
+  painter.drawPixmap(QRect(C, H - B, W - 1 - 2 * C, B), bottomBorder_);
 }
 
 void QKovMainWidget::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  m_pWidgetTitle->setGeometry(0, 0, width(), titleHeight_ - 3);
-  if (client_ != nullptr)
-    client_->setGeometry(15, titleHeight_ - 3, width() - 30, height() - titleHeight_ - 15);
+  PlaceChildren();
 }

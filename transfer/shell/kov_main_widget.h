@@ -1,7 +1,10 @@
 // The program's own window decoration: a frameless, translucent top-level
 // window that paints title bar, borders and corners from bitmaps, carries the
 // title buttons and hosts the main dialog as its client. It is moved by
-// dragging its title and margins; it is never resized by dragging.
+// dragging its title and margins (by the window system where it offers a
+// move, as Wayland compositors must); it is never resized by dragging, and
+// never gets smaller than its client's layout allows. Its sizes follow the
+// font (ui_metrics.h).
 #pragma once
 
 #include <QDialog>
@@ -17,9 +20,13 @@ class QKovMainWidget : public QDialog {
  public:
   explicit QKovMainWidget(QWidget* parent = nullptr);
 
+  // Per-control styles of the title buttons; a button whose style is
+  // missing shows its glyph as an icon instead.
   void ApplyTitleStyles();
   void SetClient(QWidget* widget);
   QWidget* Client() const { return client_; }
+  // The title bar's height in pixels (the client starts 3 design pixels
+  // above it, where the title art ends).
   void SetTitleHeight(int height);
   int TitleHeight() const { return titleHeight_; }
   QLabel* TitleLabel() const { return m_pLabelCaption; }
@@ -27,10 +34,13 @@ class QKovMainWidget : public QDialog {
   bool PopupMenu(QMenu* menu);
   // The point PopupMenu shows a menu at, in screen coordinates.
   QPoint PopupPoint() const;
+  // The title buttons' tooltips and accessible texts in the current language.
+  void Retranslate();
 
   // Closes the frame for good (its owner's Close handling). A close asked
-  // for in any other way (Escape, the window manager) is handed to the owner
-  // as a Close click instead, so a running transfer is cancelled first.
+  // for in any other way (Ctrl+Q, the window manager, Alt+F4) is handed to
+  // the owner as a Close click instead, so a running transfer is cancelled
+  // first. Escape closes nothing: a main window is not a dialog.
   void CloseFrame();
   void reject() override;
 
@@ -50,6 +60,13 @@ class QKovMainWidget : public QDialog {
   void on_m_pButSetting_clicked();
 
  protected:
+  // Asks the window system to move the window with the pointer; false when
+  // it does not offer that (the frame then moves itself).
+  virtual bool StartSystemMove();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -58,6 +75,8 @@ class QKovMainWidget : public QDialog {
 
  private:
   void BuildForm();
+  void PlaceChildren();
+  void UpdateMinimumSize();
   void UpdateEdgeFlags(const QPoint& pos);
   void UpdateCursor();
 
@@ -74,6 +93,7 @@ class QKovMainWidget : public QDialog {
   QWidget* client_ = nullptr;
   bool leftPressed_ = false;
   bool moving_ = false;
+  bool systemMoveTried_ = false;
   bool nearLeft_ = false;
   bool nearRight_ = false;
   bool nearBottom_ = false;

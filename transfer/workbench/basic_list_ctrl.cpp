@@ -1,15 +1,43 @@
 #include "transfer/workbench/basic_list_ctrl.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "transfer/shell/ui_metrics.h"
 
 namespace {
 constexpr int kStateRole = Qt::UserRole;  // role 256: row state or item data
 }
 
+int QBasic_ListCtrl::RowHeight() { return shell::Scaled(kRowHeight); }
+
 QBasic_ListCtrl::QBasic_ListCtrl(QWidget* parent) : QTableWidget(parent) {
-  verticalHeader()->setMinimumSectionSize(kRowHeight);
-  verticalHeader()->setDefaultSectionSize(kRowHeight);
-  horizontalHeader()->setMinimumSectionSize(12);
+  verticalHeader()->setMinimumSectionSize(RowHeight());
+  verticalHeader()->setDefaultSectionSize(RowHeight());
+  horizontalHeader()->setMinimumSectionSize(shell::Scaled(12));
+  // Tab leaves the list (the cells are not edited); arrows move in it.
+  setTabKeyNavigation(false);
+}
+
+QString QBasic_ListCtrl::RowToolTip(int row) const {
+  if (!rowToolTip_ || row < 0 || row >= rowCount()) return QString();
+  return rowToolTip_(row);
+}
+
+// Row tooltips are made when asked for, so long lists fill fast.
+bool QBasic_ListCtrl::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && rowToolTip_) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip = index.isValid() ? RowToolTip(index.row()) : QString();
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    return true;
+  }
+  return QTableWidget::viewportEvent(event);
 }
 
 QTableWidgetItem* QBasic_ListCtrl::CellAt(int row, int col) {
@@ -55,7 +83,7 @@ int QBasic_ListCtrl::SetItemData(int row, unsigned value) {
 
 int QBasic_ListCtrl::InsertItem(int row, const std::string& text) {
   insertRow(row);
-  setRowHeight(row, kRowHeight);
+  setRowHeight(row, RowHeight());
   for (int col = 0; col < columnCount(); ++col) setItem(row, col, new QTableWidgetItem());
   if (columnCount() > 0) item(row, 0)->setText(QString::fromLocal8Bit(text.c_str()));
   return row;

@@ -6,14 +6,23 @@
 #include <QIcon>
 #include <QList>
 #include <QTableWidget>
+#include <functional>
 #include <string>
 
 class QBasic_ListCtrl : public QTableWidget {
   Q_OBJECT
  public:
+  // The row height of the design font (ui_metrics.h); RowHeight() is the
+  // one used, scaled to the application font.
   static constexpr int kRowHeight = 17;
+  static int RowHeight();
 
   explicit QBasic_ListCtrl(QWidget* parent = nullptr);
+
+  // The tooltip of a row (full path, size, state), asked for when the
+  // pointer rests on the row; empty: none.
+  void SetRowToolTip(std::function<QString(int row)> provider) { rowToolTip_ = std::move(provider); }
+  QString RowToolTip(int row) const;
 
   // Row-state icons (index = state) and the icon of SetItemIcon.
   QList<QIcon>& Icons() { return icons_; }
@@ -42,7 +51,11 @@ class QBasic_ListCtrl : public QTableWidget {
   // The row's state, or -1 when the first cell is missing.
   int RowState(int row) const;
 
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
  private:
+  std::function<QString(int)> rowToolTip_;
   QList<QIcon> icons_;
   QIcon checkIcon_;
 };

@@ -24,6 +24,8 @@ void ReleaseContext() {
   AppContext::destroyInstance();     // channels and settings go with it
 }
 
+SettingsStore& Settings() { return AppContext::instance().settings(); }
+
 int UsbMode() { return AppContext::instance().settings().usbMode(); }
 int ItunesMode() { return AppContext::instance().settings().itunesMode(); }
 int ZuneMode() { return AppContext::instance().settings().zuneMode(); }

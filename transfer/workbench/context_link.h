@@ -9,6 +9,7 @@
 #include <vector>
 
 class DeviceModel;
+class SettingsStore;
 
 namespace vesk {
 class StatusBar;
@@ -42,6 +43,8 @@ int AddArgumentsToSession(const std::vector<std::string>& arguments,
 // Adds files for the targets to the live session, queued or not.
 int AddFilesToSession(const std::vector<std::string>& files, const std::vector<std::string>& targets, bool queue,
                       std::vector<std::string>& newTargets, std::string& error, std::vector<std::string>& notices);
+// The live context's settings.
+SettingsStore& Settings();
 // Settings the device pages act on.
 int UsbMode();
 int ItunesMode();

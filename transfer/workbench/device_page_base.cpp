@@ -8,6 +8,7 @@
 #include "transfer/engine/local_device.h"
 #include "transfer/engine/status_bar.h"
 #include "transfer/shell/app_text.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
 #include "transfer/workbench/local_text.h"
@@ -66,7 +67,7 @@ void CDeviceDlg::ApplySameNamePolicy() {
 CLocalDlg::CLocalDlg(vesk::Local_Device* device, QWidget* parent, int pageId) : CDeviceDlg(device, parent, pageId) {
   setObjectName("LocalDlgClass");
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(shell::Scaled(4), shell::Scaled(4), shell::Scaled(4), shell::Scaled(4));
   m_pLabel = Caption(this, "m_pLabel");
   m_pLabel->setWordWrap(true);
   layout->addWidget(m_pLabel);

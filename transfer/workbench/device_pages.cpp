@@ -21,6 +21,7 @@
 #include "transfer/engine/zune_device.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/file_list_helper.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int kPollMs = 500;
 constexpr int kDetectNotFound = 1225;
 constexpr int kDetectFound = 1226;
+constexpr int kTextNotRemoved = 132;  // "The PSP could not be removed safely ..."
 
 using workbench::Caption;
 using workbench::Local;
@@ -48,9 +50,9 @@ CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
   // Drive choice on the first line; below it the three sizes, each value
   // under its caption, so the page stays narrow.
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 2, 4, 2);
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(2);
+  grid->setContentsMargins(shell::Scaled(4), shell::Scaled(2), shell::Scaled(4), shell::Scaled(2));
+  grid->setHorizontalSpacing(shell::Scaled(12));
+  grid->setVerticalSpacing(shell::Scaled(2));
   m_pLabelDrive = Caption(this, "m_pLabelDrive");
   grid->addWidget(m_pLabelDrive, 0, 0);
   m_pComboBoxPspDevice = new QComboBox(this);
@@ -73,10 +75,10 @@ CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
   for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
   for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) {
     value->setText("0 MB");
-    value->setStyleSheet("QLabel{color:#1f3450;font-weight:bold;}");
+    value->setStyleSheet("QLabel{color:#1f3450;font-weight:bold;} QLabel:disabled{color:#98a3b0;}");
   }
   for (QLabel* caption : {m_pLabelTransferCaption, m_pLabelFreeCaption, m_pLabelTotalCaption})
-    caption->setStyleSheet("QLabel{color:#5a6b80;}");
+    caption->setStyleSheet("QLabel{color:#5a6b80;} QLabel:disabled{color:#a9b2bd;}");
   Retranslate();
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &CPspDlg::OnTimer1);
@@ -87,6 +89,8 @@ CPspDlg::~CPspDlg() { thread_.reset(); }
 
 void CPspDlg::Retranslate() {
   m_pLabelDrive->setText(QCoreApplication::translate("PspDlgClass", "PSP drive"));
+  m_pComboBoxPspDevice->setAccessibleName(m_pLabelDrive->text());
+  m_pComboBoxPspDevice->setAccessibleDescription(m_pLabelDrive->text());
   m_pLabelTransferCaption->setText(QCoreApplication::translate("PspDlgClass", "Transfer Size"));
   m_pLabelFreeCaption->setText(QCoreApplication::translate("PspDlgClass", "Free Space Size"));
   m_pLabelTotalCaption->setText(QCoreApplication::translate("PspDlgClass", "Used Space Size"));
@@ -100,8 +104,10 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
     case msg::kRecordResult:
       if (workbench::UsbMode() == 2) {
         if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
-        psp_->ejectCurrentDrive();
+        const bool removed = psp_->ejectCurrentDrive();
         on_m_pComboBoxPspDevice_activated(m_pComboBoxPspDevice->currentIndex());
+        // The advice to unplug holds only for a drive that was removed.
+        if (!removed) return kTextNotRemoved;
       }
       return 126;
     case msg::kLanguageChanged:
@@ -242,7 +248,7 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
     : CDeviceDlg(device, parent, pageId), ipod_(device) {
   setObjectName("IpodDlgClass");
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(shell::Scaled(4), shell::Scaled(4), shell::Scaled(4), shell::Scaled(4));
   m_pLabelITunes = Caption(this, "m_pLabelITunes");
   m_pLabelITunesVersion = Caption(this, "m_pLabelITunesVersion");
   layout->addWidget(m_pLabelITunes);
@@ -355,7 +361,7 @@ void CIpodDlg::OnTimeout2() {
 CZuneDlg::CZuneDlg(vesk::Zune_Device* device, QWidget* parent, int pageId) : CDeviceDlg(device, parent, pageId) {
   setObjectName("ZuneDlgClass");
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(shell::Scaled(4), shell::Scaled(4), shell::Scaled(4), shell::Scaled(4));
   m_pLabelZune = Caption(this, "m_pLabelZune");
   m_pLabelZune->setWordWrap(true);
   m_pCheckBoxRunZune = new QCheckBox(this);

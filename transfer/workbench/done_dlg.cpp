@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/files.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/control_styles.h"
+#include "transfer/shell/path_text.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 
 QString DeviceTabText(const std::string& name) {
@@ -34,6 +37,14 @@ void SetupList(QBasic_ListCtrl* list) {
   list->setShowGrid(false);
   list->horizontalHeader()->setStretchLastSection(true);
   list->horizontalHeader()->setHighlightSections(false);
+  list->setWordWrap(false);
+  list->setTextElideMode(Qt::ElideMiddle);
+  list->setItemDelegate(new QPathElideDelegate(list));
+}
+
+void Describe(QWidget* widget, const QString& text) {
+  widget->setAccessibleName(text);
+  widget->setAccessibleDescription(text);
 }
 }  // namespace
 
@@ -55,48 +66,53 @@ CDoneDlg::CDoneDlg(const std::map<std::string, int>* results, DoneFileSource* fi
   if (m_pTabDevice->count() > 0) m_pTabDevice->setCurrentIndex(0);
   m_pListSuccess->setColumnCount(1);
   m_pListSuccess->setHorizontalHeaderLabels({shell::AppText(103)});
-  m_pListSuccess->setColumnWidth(0, 420);
+  m_pListSuccess->setColumnWidth(0, shell::Scaled(420));
   m_pListFail->setColumnCount(2);
   m_pListFail->setHorizontalHeaderLabels({shell::AppText(103), shell::AppText(122)});
-  m_pListFail->setColumnWidth(0, 200);
-  m_pListFail->setColumnWidth(1, 100);
+  m_pListFail->setColumnWidth(0, shell::Scaled(200));
+  m_pListFail->setColumnWidth(1, shell::Scaled(100));
   filling_ = false;
   FillForCurrentTab();
 }
 
 void CDoneDlg::BuildForm() {
+  using shell::Scaled;
   setObjectName("DoneDlgClass");
-  resize(533, 452);
+  resize(Scaled(533, 452));
   setWindowTitle(Tr("Transfer Finished"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(11, 11, 11, 11);
-  layout->setSpacing(6);
+  layout->setContentsMargins(Scaled(11), Scaled(11), Scaled(11), Scaled(11));
+  layout->setSpacing(Scaled(6));
   m_pTabDevice = new QTabWidget(this);
   m_pTabDevice->setObjectName("m_pTabDevice");
-  m_pTabDevice->setMaximumHeight(24);
+  m_pTabDevice->setMaximumHeight(Scaled(24));
+  Describe(m_pTabDevice, QCoreApplication::translate("CDoneDlg", "Target devices"));
+  Describe(m_pTabDevice->tabBar(), QCoreApplication::translate("CDoneDlg", "Target devices"));
   layout->addWidget(m_pTabDevice);
   m_pLabelTitle = new QLabel(Tr("TextLabel"), this);
   m_pLabelTitle->setObjectName("m_pLabelTitle");
   m_pLabelTitle->setWordWrap(true);
-  m_pLabelTitle->setMinimumHeight(48);
+  m_pLabelTitle->setMinimumHeight(Scaled(48));
   layout->addWidget(m_pLabelTitle);
   m_pLabelSuccess = new QLabel(Tr("The files transfered successfully"), this);
   m_pLabelSuccess->setObjectName("m_pLabelSuccess");
   layout->addWidget(m_pLabelSuccess);
   m_pListSuccess = new QBasic_ListCtrl(this);
   m_pListSuccess->setObjectName("m_pListSuccess");
+  Describe(m_pListSuccess, m_pLabelSuccess->text());
   layout->addWidget(m_pListSuccess, 1);
   m_pLabelFail = new QLabel(Tr("The files transfered unsuccessfully"), this);
   m_pLabelFail->setObjectName("m_pLabelFail");
   layout->addWidget(m_pLabelFail);
   m_pListFail = new QBasic_ListCtrl(this);
   m_pListFail->setObjectName("m_pListFail");
+  Describe(m_pListFail, m_pLabelFail->text());
   layout->addWidget(m_pListFail, 1);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
   m_pButtonOK = new QPushButton(Tr("OK"), this);
   m_pButtonOK->setObjectName("m_pButtonOK");
-  m_pButtonOK->setMinimumSize(90, 28);
+  m_pButtonOK->setMinimumSize(Scaled(90, 28));
   m_pButtonOK->setDefault(true);
   buttons->addWidget(m_pButtonOK);
   layout->addLayout(buttons);
@@ -122,19 +138,27 @@ void CDoneDlg::FillForCurrentTab() {
 
   m_pListSuccess->setRowCount(0);
   m_pListFail->setRowCount(0);
+  int skipped = 0;
   for (const DoneFile& file : files_->RunFiles(target)) {
+    const QString path = QString::fromLocal8Bit(file.sourcePath.c_str());
     if (file.resultOk) {
       const int row = m_pListSuccess->InsertItem(m_pListSuccess->rowCount(), file.sourcePath);
-      (void)row;
+      m_pListSuccess->item(row, 0)->setToolTip(path);
     } else {
       const int row = m_pListFail->InsertItem(m_pListFail->rowCount(), platform::FileNamePart(file.sourcePath));
       m_pListFail->SetItemText(row, 1, file.resultText);
+      m_pListFail->item(row, 0)->setToolTip(path);
+      m_pListFail->item(row, 1)->setToolTip(path + "\n" + QString::fromLocal8Bit(file.resultText.c_str()));
+      if (file.skipped) ++skipped;
     }
   }
 
   m_pLabelTitle->clear();
   const int arrived = m_pListSuccess->rowCount();
-  if (arrived == 0)
+  if (arrived == 0 && skipped > 0 && skipped == m_pListFail->rowCount())
+    m_pLabelTitle->setText(QCoreApplication::translate(
+        "CDoneDlg", "No file was transferred: files of these names are already on the device."));
+  else if (arrived == 0)
     m_pLabelTitle->setText(shell::AppText(123));
   else if (files_->EntryCount(target) == arrived)
     m_pLabelTitle->setText(shell::AppText(125).arg(advice));

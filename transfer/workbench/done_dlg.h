@@ -1,6 +1,8 @@
 // The modal summary shown when a transfer has finished: one tab per target
 // that recorded a result, a summary line, the files that arrived and the
-// files that did not with the reason kept for each.
+// files that did not with the reason kept for each (a skipped file's reason
+// says that its name is already on the device). Long paths give way in the
+// middle of their folders; every row's tooltip is its full path.
 #pragma once
 
 #include <map>
@@ -19,13 +21,15 @@ struct DoneFile {
   std::string sourcePath;
   bool resultOk = false;
   std::string resultText;
+  bool skipped = false;  // the same-name policy skipped it: the name is on the device
 };
 
 // Where the summary reads a target's files from.
 class DoneFileSource {
  public:
   virtual ~DoneFileSource() = default;
-  // The files of the target's run (selected, not skipped), in list order.
+  // The files queued for the target's run, in list order, also those the
+  // same-name policy skipped.
   virtual std::vector<DoneFile> RunFiles(const std::string& target) = 0;
   // The number of files assigned to the target.
   virtual int EntryCount(const std::string& target) = 0;

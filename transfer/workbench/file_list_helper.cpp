@@ -1,7 +1,9 @@
 #include "transfer/workbench/file_list_helper.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QHeaderView>
+#include <QPalette>
 #include <algorithm>
 #include <cstdint>
 #include <list>
@@ -14,16 +16,24 @@
 #include "transfer/engine/progress_bar.h"
 #include "transfer/engine/size_text.h"
 #include "transfer/shell/app_text.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/context_link.h"
 
 namespace {
 
 QString HeaderText(int id) { return shell::AppText(id); }
 
-void SetHeaders(QBasic_ListCtrl* list, const QStringList& labels, const std::vector<int>& widths) {
+// Columns from name on: Name stretches, Size fits its contents, Path keeps
+// its width (pathWidth design pixels until the user drags it).
+void SetHeaders(QBasic_ListCtrl* list, const QStringList& labels, int name, int pathWidth) {
   list->setColumnCount(labels.size());
   list->setHorizontalHeaderLabels(labels);
-  for (int col = 0; col < static_cast<int>(widths.size()); ++col) list->setColumnWidth(col, widths[col]);
+  QHeaderView* header = list->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(name, QHeaderView::Stretch);
+  header->setSectionResizeMode(name + 1, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(name + 2, QHeaderView::Interactive);
+  list->setColumnWidth(name + 2, shell::Scaled(pathWidth));
 }
 
 void SwapTexts(QBasic_ListCtrl* list, int a, int b) {
@@ -31,9 +41,11 @@ void SwapTexts(QBasic_ListCtrl* list, int a, int b) {
     QTableWidgetItem* first = list->CellAt(a, col);
     QTableWidgetItem* second = list->CellAt(b, col);
     if (first == nullptr || second == nullptr) continue;
-    const QString text = first->text();
-    first->setText(second->text());
-    second->setText(text);
+    for (int role : {int(Qt::DisplayRole), int(Qt::FontRole), int(Qt::ForegroundRole)}) {
+      const QVariant value = first->data(role);
+      first->setData(role, second->data(role));
+      second->setData(role, value);
+    }
   }
 }
 
@@ -52,22 +64,25 @@ void CycleProgress() {
   progress->setPosition(value);
 }
 
+QString RowToolTipText(const QString& path, const QString& size, const QString& state) {
+  return path + "\n" + size + "\n" + state;
+}
+
 void CFileListHelper::SetupSourceHeader(QBasic_ListCtrl* list) {
   if (list->columnCount() != 0) return;
-  SetHeaders(list, {HeaderText(103), HeaderText(104), HeaderText(105)}, {100, 55, 170});
+  SetHeaders(list, {HeaderText(103), HeaderText(104), HeaderText(105)}, 0, kSourcePathWidth);
 }
 
 void CFileListHelper::SetupDestHeader(QBasic_ListCtrl* list) {
   if (list->columnCount() == 4) return;
-  SetHeaders(list, {"  ", "  ", HeaderText(104), HeaderText(105)}, {15, 100, 55, 170});
+  SetHeaders(list, {"  ", "  ", HeaderText(104), HeaderText(105)}, 1, kDestPathWidth);
   list->horizontalHeaderItem(1)->setText(HeaderText(103));
+  // The state icon's column is as wide as the icon.
+  list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  list->setColumnWidth(0, shell::Scaled(15));
 }
 
-void CFileListHelper::FitColumns(QBasic_ListCtrl* list) {
-  if (list->rowCount() != 0 || list->columnCount() == 0) return;
-  const int width = list->geometry().right() / list->columnCount();
-  for (int col = 0; col < list->columnCount(); ++col) list->setColumnWidth(col, width);
-}
+int CFileListHelper::PathColumn(QBasic_ListCtrl* list) { return list->columnCount() - 1; }
 
 void CFileListHelper::InsertSourceRow(QBasic_ListCtrl* list, const std::string& path, int row) {
   list->InsertItem(row, platform::FileNamePart(path));
@@ -107,19 +122,43 @@ void CFileListHelper::RebuildQueued(QBasic_ListCtrl* list, DeviceModel* model, c
   SetupDestHeader(list);
   RemoveQueuedRows(list);
   if (model == nullptr || model->sourceDevice() == nullptr) return;
-  std::list<FileEntry> run;
-  model->sourceDevice()->runList(run, target);
+  // Queued entries, also those the policy skips: they stay in sight.
+  std::vector<const FileEntry*> queued;
+  for (const FileEntry& entry : model->sourceDevice()->entries())
+    if (entry.targetKey == target && entry.selected) queued.push_back(&entry);
   // One insertion at the insert point, then the cells are filled.
   int row = QueuedInsertPoint(list);
-  list->model()->insertRows(row, static_cast<int>(run.size()));
-  for (const FileEntry& entry : run) {
+  list->model()->insertRows(row, static_cast<int>(queued.size()));
+  for (const FileEntry* entry : queued) {
     SetCellText(list, row, 0, "  ");
-    SetCellText(list, row, 1, platform::FileNamePart(entry.targetName));
-    SetCellText(list, row, 2, FileSizeTextOf(entry.sourcePath));
-    SetCellText(list, row, 3, platform::DirectoryPart(entry.targetName));
+    SetCellText(list, row, 1, platform::FileNamePart(entry->targetName));
+    SetCellText(list, row, 2, FileSizeTextOf(entry->sourcePath));
+    SetCellText(list, row, 3, platform::DirectoryPart(entry->targetName));
     list->SetRowState(row, kQueued);
+    if (entry->skip) MarkSkipped(list, row, true);
     ++row;
   }
+}
+
+void CFileListHelper::MarkSkipped(QBasic_ListCtrl* list, int row, bool skipped) {
+  for (int col = 1; col < list->columnCount(); ++col) {
+    QTableWidgetItem* cell = list->CellAt(row, col);
+    if (cell == nullptr) continue;
+    if (!skipped) {
+      cell->setData(Qt::FontRole, QVariant());
+      cell->setData(Qt::ForegroundRole, QVariant());
+      continue;
+    }
+    QFont font = list->font();
+    font.setItalic(true);
+    cell->setFont(font);
+    cell->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
+  }
+}
+
+bool CFileListHelper::IsMarkedSkipped(QBasic_ListCtrl* list, int row) {
+  const QTableWidgetItem* cell = list->columnCount() > 1 ? list->item(row, 1) : nullptr;
+  return cell != nullptr && cell->data(Qt::FontRole).isValid() && cell->font().italic();
 }
 
 void CFileListHelper::RebuildOnDevice(QBasic_ListCtrl* list, DeviceModel* model) {

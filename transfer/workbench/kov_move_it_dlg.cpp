@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QGridLayout>
@@ -24,10 +25,13 @@
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/file_entry.h"
 #include "transfer/engine/orphan_temporaries.h"
+#include "transfer/settings/settings_store.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
+#include "transfer/shell/path_text.h"
+#include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/choose_profile_dlg.h"
 #include "transfer/workbench/context_link.h"
@@ -49,6 +53,12 @@ QString Text(int id) { return shell::AppText(id); }
 using workbench::Local;
 
 QString Tr(const char* text) { return QCoreApplication::translate("kovMoveItDlgClass", text); }
+
+QString StoppedText() { return QCoreApplication::translate("CkovMoveItDlg", "Transfer stopped."); }
+
+QString SkippedText() {
+  return QCoreApplication::translate("CkovMoveItDlg", "Skipped: a file of this name is already on the device.");
+}
 
 // The entry of the source that stands for path on target (a file may be
 // meant for several targets, so the target is part of the lookup).
@@ -76,14 +86,21 @@ class ModelFiles : public DoneFileSource {
     std::vector<DoneFile> files;
     DeviceModel* model = workbench::Model();
     if (model == nullptr || model->sourceDevice() == nullptr) return files;
-    std::list<FileEntry> run;
-    model->sourceDevice()->runList(run, target);
     const QString notSentText = cancelled_ ? QCoreApplication::translate("CkovMoveItDlg", "Not sent (cancelled)")
                                            : QCoreApplication::translate("CkovMoveItDlg", "Not sent");
     const std::string notSent = notSentText.toLocal8Bit().toStdString();
-    for (const FileEntry& entry : run)
+    const std::string skipped = SkippedText().toLocal8Bit().toStdString();
+    // The queued files in queue order, those the same-name policy skipped
+    // among them.
+    for (const FileEntry& entry : model->sourceDevice()->entries()) {
+      if (entry.targetKey != target || !entry.selected) continue;
+      if (entry.skip) {
+        files.push_back({entry.sourcePath, false, skipped, true});
+        continue;
+      }
       files.push_back({entry.sourcePath, entry.resultOk,
                        !entry.resultOk && entry.resultText.empty() ? notSent : entry.resultText});
+    }
     return files;
   }
   int EntryCount(const std::string& target) override {
@@ -105,9 +122,24 @@ void SetupFileList(QBasic_ListCtrl* list) {
   list->setShowGrid(false);
   list->verticalHeader()->setVisible(false);
   list->horizontalHeader()->setHighlightSections(false);
-  list->horizontalHeader()->setStretchLastSection(true);
   list->setWordWrap(false);
   list->setTextElideMode(Qt::ElideMiddle);
+}
+
+// A control's tooltip, which is also what a screen reader says of it: its
+// name (unless the control shows a text of its own) and its description.
+void Describe(QWidget* widget, const QString& text, bool name = true) {
+  widget->setToolTip(text);
+  if (name) widget->setAccessibleName(text);
+  widget->setAccessibleDescription(text);
+}
+
+// The control's style, or else its glyph as an icon, so that the button is
+// never blank without the style files.
+void StyleOrIcon(QPushButton* button, const char* style, const char* glyph, QSize designIcon) {
+  if (shell::ApplyControlStyle(button, style)) return;
+  button->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(glyph) + QStringLiteral(".png")));
+  button->setIconSize(shell::Scaled(designIcon.width(), designIcon.height()));
 }
 
 }  // namespace
@@ -125,20 +157,21 @@ CkovMoveItDlg::CkovMoveItDlg() : QBasicDialog(nullptr) {
   BuildForm();
   m_frame->SetClient(this);
   m_frame->show();
-  m_frame->SetTitleHeight(35);
+  m_frame->SetTitleHeight(shell::Scaled(35));
 
   while (m_pTabSrcList->count() > 0) m_pTabSrcList->removeTab(0);
   while (m_pTabDeviceList->count() > 0) m_pTabDeviceList->removeTab(0);
   SetupLists();
   m_pButtonOk->setIcon(QIcon(":Resources/start.png"));
-  m_pButtonOk->setIconSize(QSize(30, 26));
+  m_pButtonOk->setIconSize(shell::Scaled(30, 26));
   setWindowTitle("Ambrosk");
   CFileListHelper().SetupDestHeader(m_pListDest);
-  shell::ApplyControlStyle(m_pButtonToLeft, "ButtonLeft");
-  shell::ApplyControlStyle(m_pButtonToright, "ButtonRight");
-  shell::ApplyControlStyle(m_pButtonUp, "ButtonUP");
-  shell::ApplyControlStyle(m_pButtonDown, "ButtonDown");
-  shell::ApplyControlStyle(m_pButtonRemove, "ButtonRemove");
+  RestoreColumnWidths();
+  StyleOrIcon(m_pButtonToLeft, "ButtonLeft", "glyph_left", QSize(22, 14));
+  StyleOrIcon(m_pButtonToright, "ButtonRight", "glyph_right", QSize(22, 14));
+  StyleOrIcon(m_pButtonUp, "ButtonUP", "glyph_up", QSize(14, 14));
+  StyleOrIcon(m_pButtonDown, "ButtonDown", "glyph_down", QSize(14, 14));
+  StyleOrIcon(m_pButtonRemove, "ButtonRemove", "glyph_remove", QSize(14, 14));
 
   connect(m_frame, &QKovMainWidget::emit_ButClose_clicked, this, &CkovMoveItDlg::on_m_pButClose_clicked);
   connect(m_frame, &QKovMainWidget::emit_ButMin_clicked, this, &CkovMoveItDlg::on_m_pButMin_clicked);
@@ -154,29 +187,32 @@ CkovMoveItDlg::~CkovMoveItDlg() {
 }
 
 void CkovMoveItDlg::BuildForm() {
+  using shell::Scaled;
   setObjectName("kovMoveItDlgClass");
-  resize(792, 521);
+  resize(Scaled(792, 521));
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(11, 11, 11, 11);
-  grid->setSpacing(6);
+  grid->setContentsMargins(Scaled(11), Scaled(11), Scaled(11), Scaled(11));
+  grid->setSpacing(Scaled(6));
 
   // Left column: the source files.
   auto* left = new QVBoxLayout();
   left->setSpacing(0);
   m_pTabSrcList = new QTabWidget(this);
   m_pTabSrcList->setObjectName("m_pTabSrcList");
-  m_pTabSrcList->setMaximumHeight(22);
+  m_pTabSrcList->setMaximumHeight(Scaled(22));
+  m_pTabSrcList->setFocusPolicy(Qt::NoFocus);  // its one tab offers no choice
+  m_pTabSrcList->tabBar()->setFocusPolicy(Qt::NoFocus);
   left->addWidget(m_pTabSrcList);
   m_pListSrc = new QBasic_ListCtrl(this);
   m_pListSrc->setObjectName("m_pListSrc");
-  m_pListSrc->setMinimumWidth(290);
+  m_pListSrc->setMinimumWidth(Scaled(290));
   left->addWidget(m_pListSrc, 1);
-  left->addSpacing(6);
+  left->addSpacing(Scaled(6));
   // The source device's page sits under the source list, level with the
   // target's page under the destination list.
   m_pSourceWorkWidget = new QWidget(this);
   m_pSourceWorkWidget->setObjectName("m_pSourceWorkWidget");
-  m_pSourceWorkWidget->setMinimumHeight(64);
+  m_pSourceWorkWidget->setMinimumHeight(Scaled(64));
   auto* sourcePages = new QGridLayout(m_pSourceWorkWidget);
   sourcePages->setContentsMargins(0, 0, 0, 0);
   left->addWidget(m_pSourceWorkWidget);
@@ -187,14 +223,12 @@ void CkovMoveItDlg::BuildForm() {
   middle->addStretch(1);
   m_pButtonToright = new QPushButton(this);
   m_pButtonToright->setObjectName("m_pButtonToright");
-  m_pButtonToright->setMinimumSize(48, 23);
-  m_pButtonToright->setToolTip(Tr("Queue the selected files"));
+  m_pButtonToright->setMinimumSize(Scaled(48, 23));
   middle->addWidget(m_pButtonToright);
-  middle->addSpacing(10);
+  middle->addSpacing(Scaled(10));
   m_pButtonToLeft = new QPushButton(this);
   m_pButtonToLeft->setObjectName("m_pButtonToLeft");
-  m_pButtonToLeft->setMinimumSize(48, 23);
-  m_pButtonToLeft->setToolTip(Tr("Take the selected files off the queue"));
+  m_pButtonToLeft->setMinimumSize(Scaled(48, 23));
   middle->addWidget(m_pButtonToLeft);
   middle->addStretch(1);
   grid->addLayout(middle, 0, 1, 2, 1);
@@ -204,39 +238,36 @@ void CkovMoveItDlg::BuildForm() {
   right->setSpacing(0);
   m_pTabDeviceList = new QTabWidget(this);
   m_pTabDeviceList->setObjectName("m_pTabDeviceList");
-  m_pTabDeviceList->setMaximumHeight(22);
+  m_pTabDeviceList->setMaximumHeight(Scaled(22));
   right->addWidget(m_pTabDeviceList);
   auto* destRow = new QHBoxLayout();
-  destRow->setSpacing(6);
+  destRow->setSpacing(Scaled(6));
   m_pListDest = new QBasic_ListCtrl(this);
   m_pListDest->setObjectName("m_pListDest");
-  m_pListDest->setMinimumHeight(260);
-  m_pListDest->setIconSize(QSize(12, 12));  // the state icon fits its 15-pixel column
+  m_pListDest->setMinimumHeight(Scaled(260));
+  m_pListDest->setIconSize(Scaled(12, 12));  // the state icon fits its 15-pixel column
   destRow->addWidget(m_pListDest, 1);
   auto* moves = new QVBoxLayout();
-  moves->setSpacing(6);
+  moves->setSpacing(Scaled(6));
   m_pButtonUp = new QPushButton(this);
   m_pButtonUp->setObjectName("m_pButtonUp");
-  m_pButtonUp->setMinimumSize(38, 28);
-  m_pButtonUp->setToolTip(Tr("Move up"));
+  m_pButtonUp->setMinimumSize(Scaled(38, 28));
   m_pButtonDown = new QPushButton(this);
   m_pButtonDown->setObjectName("m_pButtonDown");
-  m_pButtonDown->setMinimumSize(38, 28);
-  m_pButtonDown->setToolTip(Tr("Move down"));
+  m_pButtonDown->setMinimumSize(Scaled(38, 28));
   m_pButtonRemove = new QPushButton(this);
   m_pButtonRemove->setObjectName("m_pButtonRemove");
-  m_pButtonRemove->setMinimumSize(38, 28);
-  m_pButtonRemove->setToolTip(Tr("Remove"));
+  m_pButtonRemove->setMinimumSize(Scaled(38, 28));
   moves->addWidget(m_pButtonUp);
   moves->addWidget(m_pButtonDown);
   moves->addWidget(m_pButtonRemove);
   moves->addStretch(1);
   destRow->addLayout(moves);
   right->addLayout(destRow, 1);
-  right->addSpacing(6);
+  right->addSpacing(Scaled(6));
   m_pWorkWidget = new QWidget(this);
   m_pWorkWidget->setObjectName("m_pWorkWidget");
-  m_pWorkWidget->setMinimumHeight(66);
+  m_pWorkWidget->setMinimumHeight(Scaled(66));
   auto* pages = new QGridLayout(m_pWorkWidget);
   pages->setContentsMargins(0, 0, 0, 0);
   right->addWidget(m_pWorkWidget);
@@ -252,21 +283,25 @@ void CkovMoveItDlg::BuildForm() {
   grid->addWidget(m_pProgressBar, 2, 0, 1, 3);
 
   auto* bottom = new QHBoxLayout();
-  m_pStatus = new QLabel(this);
+  m_pStatus = new QPathLabel(this);
   m_pStatus->setObjectName("m_pStatus");
-  m_pStatus->setMinimumHeight(23);
+  m_pStatus->setMinimumHeight(Scaled(23));
   m_pStatus->setMinimumWidth(1);
   m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bottom->addWidget(m_pStatus, 1);
   m_pButtonOk = new QPushButton(this);
   m_pButtonOk->setObjectName("m_pButtonOk");
-  m_pButtonOk->setMinimumSize(150, 32);
+  m_pButtonOk->setMinimumSize(Scaled(150, 32));
   bottom->addWidget(m_pButtonOk);
   m_pButtonStop = new QPushButton(this);
   m_pButtonStop->setObjectName("m_pButtonStop");
-  m_pButtonStop->setMinimumSize(150, 32);
+  m_pButtonStop->setMinimumSize(Scaled(150, 32));
   bottom->addWidget(m_pButtonStop);
   grid->addLayout(bottom, 3, 0, 1, 3);
+
+  // Enter never presses a button the user did not choose: no button of the
+  // window is a default one (Enter on a source row queues it, on purpose).
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
   RetranslateForm();
   connect(m_pListSrc, &QTableWidget::itemClicked, this, &CkovMoveItDlg::on_m_pListSrc_itemClicked);
@@ -284,6 +319,21 @@ void CkovMoveItDlg::BuildForm() {
 void CkovMoveItDlg::RetranslateForm() {
   m_pButtonOk->setText(Tr("Transfer"));
   m_pButtonStop->setText(Tr("Cancel"));
+  // Tooltips, and the same texts for screen readers.
+  Describe(m_pButtonToright, Tr("Queue the selected files"));
+  Describe(m_pButtonToLeft, Tr("Take the selected files off the queue"));
+  Describe(m_pButtonUp, Tr("Move up"));
+  Describe(m_pButtonDown, Tr("Move down"));
+  Describe(m_pButtonRemove, Tr("Remove"));
+  Describe(m_pButtonOk, Tr("Send the queued files to their devices"), false);
+  Describe(m_pButtonStop, Tr("Stop the transfer"), false);
+  Describe(m_pListSrc, Tr("Files to send"));
+  Describe(m_pTabSrcList->tabBar(), Tr("Files to send"));
+  Describe(m_pListDest, Tr("Queued files and files on the device"));
+  Describe(m_pTabDeviceList, Tr("Target devices"));
+  Describe(m_pTabDeviceList->tabBar(), Tr("Target devices"));
+  Describe(m_pProgressBar, Tr("Transfer progress"));
+  m_pStatus->setAccessibleName(Tr("Status"));
 }
 
 void CkovMoveItDlg::SetupLists() {
@@ -292,8 +342,13 @@ void CkovMoveItDlg::SetupLists() {
   m_pListSrc->setAcceptDrops(true);
   m_pListSrc->viewport()->setAcceptDrops(true);
   m_pListSrc->viewport()->installEventFilter(this);
+  // Enter queues, Delete takes off the queue.
+  m_pListSrc->installEventFilter(this);
+  m_pListDest->installEventFilter(this);
   SetupFileList(m_pListDest);
   CFileListHelper().SetupSourceHeader(m_pListSrc);
+  m_pListSrc->SetRowToolTip([this](int row) { return SourceRowTip(row); });
+  m_pListDest->SetRowToolTip([this](int row) { return DestRowTip(row); });
 }
 
 void CkovMoveItDlg::ApplyStyles() {
@@ -340,6 +395,7 @@ void CkovMoveItDlg::Initialise() {
   for (auto& page : m_targetPages) page.second->SendMessage(msg::kInitialise, 0, nullptr);
 
   SwitchCurrentTarget();
+  FixTabOrder();
   m_initialised = true;
   if (closeRequested_) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
 }
@@ -510,8 +566,12 @@ void CkovMoveItDlg::OneFileDone() {
 
 void CkovMoveItDlg::LanguageChanged() {
   RetranslateForm();
+  if (m_frame != nullptr) m_frame->Retranslate();
   QString status;
-  shell::AppText(m_statusId, status);
+  if (m_statusId == kStatusStopped)
+    status = StoppedText();
+  else
+    shell::AppText(m_statusId, status);
   if (status.contains("%s")) status = shell::FormatPrintf(status, {Local(m_statusArg)});
   m_pStatus->setText(status);
   SendToAllPages(msg::kLanguageChanged, 0);
@@ -599,6 +659,8 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
   CFileListHelper helper;
   std::vector<int> rows;
   helper.SelectedRows(rows, m_pListSrc);
+  if (rows.empty() && m_pListSrc->currentIndex().isValid() && m_pListSrc->hasFocus())
+    rows.push_back(m_pListSrc->currentIndex().row());  // the keyboard's row
   if (rows.empty() || model == nullptr) return;
   QBasicWidget* page = CurrentPage();
   if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) return;
@@ -608,6 +670,7 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
     if (entry == nullptr || entry->selected) continue;
     entry->selected = true;
     helper.InsertQueuedRow(m_pListDest, entry, 0);
+    if (entry->skip) helper.MarkSkipped(m_pListDest, 0, true);
     m_pListSrc->removeRow(*it);
   }
   SendToCurrentPage(msg::kQueueChanged, 0);
@@ -619,6 +682,10 @@ void CkovMoveItDlg::Unqueue() {
   CFileListHelper helper;
   std::vector<int> rows;
   helper.SelectedRowsInState(rows, m_pListDest, CFileListHelper::kQueued);
+  const QModelIndex current = m_pListDest->currentIndex();
+  if (rows.empty() && current.isValid() && m_pListDest->hasFocus() &&
+      m_pListDest->RowState(current.row()) == CFileListHelper::kQueued)
+    rows.push_back(current.row());  // the keyboard's row
   if (rows.empty()) return;
   const std::string target = CurrentTargetName();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -747,7 +814,15 @@ void CkovMoveItDlg::RunAllTargets() {
       continue;
     }
     if (run.empty()) {
-      ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
+      // Files the same-name policy skipped are told in the summary; only a
+      // target with nothing queued at all gets the message.
+      bool skipped = false;
+      for (const FileEntry& entry : model->sourceDevice()->entries())
+        skipped = skipped || (entry.targetKey == target && entry.selected && entry.skip);
+      if (skipped)
+        m_results.emplace(target, 0);  // nothing ran: no device step, no advice
+      else
+        ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
       continue;
     }
     // Results of an earlier run in this session are not this run's.
@@ -763,7 +838,9 @@ void CkovMoveItDlg::RunAllTargets() {
 void CkovMoveItDlg::Finish() {
   SendToAllPages(msg::kEnablePage, 1);
   SetRunControlsEnabled(true);
-  m_pStatus->setText(Text(131));
+  // Stopped by Cancel (or Close), the run did not finish: the line says so.
+  m_statusId = stopRequested_ ? kStatusStopped : 131;
+  m_pStatus->setText(stopRequested_ ? StoppedText() : Text(131));
   // Close during a run closes once the run has stopped, without the
   // summary: what did not arrive stays queued in the state file.
   if (!m_results.empty() && workbench::Model() != nullptr && !closePending_) {
@@ -796,6 +873,7 @@ void CkovMoveItDlg::on_m_pButtonStop_clicked() {
 void CkovMoveItDlg::ReleaseModel() {
   if (released_) return;
   released_ = true;
+  KeepColumnWidths();
   m_pListSrc->setRowCount(0);
   m_pListDest->setRowCount(0);
   for (auto& page : m_sourcePages) delete page.second;
@@ -908,6 +986,7 @@ void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vec
       if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
   }
   SwitchCurrentTarget();
+  FixTabOrder();
   const QString source = from.size() == 1 ? from.front() : QString::number(from.size());
   m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Files added from %1: %2").arg(source).arg(added));
 }
@@ -947,6 +1026,18 @@ void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
 }
 
 bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == m_pListSrc || watched == m_pListDest)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == m_pListSrc && enter && key->modifiers() == Qt::NoModifier) {
+      on_m_pButtonToright_clicked();  // Enter queues the source rows
+      return true;
+    }
+    if (watched == m_pListDest && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      Unqueue();  // Delete takes queued rows off the queue (never deletes files)
+      return true;
+    }
+  }
   if (m_pListSrc != nullptr && watched == m_pListSrc->viewport()) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDropEvent*>(event);
@@ -965,6 +1056,85 @@ bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QBasicDialog::eventFilter(watched, event);
+}
+
+// Escape closes nothing: this is a main window, closed with Close, Alt+F4 or
+// Ctrl+Q. Enter presses the button that has the focus.
+void CkovMoveItDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button != nullptr && button->isVisible() && button->isEnabled() && isAncestorOf(button)) {
+      button->click();
+      event->accept();
+      return;
+    }
+  }
+  QBasicDialog::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab: the lists, the arrows, Up, Down and Remove, the device
+// page's controls, then Transfer (or Cancel during a run).
+void CkovMoveItDlg::FixTabOrder() {
+  std::vector<QWidget*> chain = {m_pListSrc,   m_pButtonToright, m_pButtonToLeft, m_pTabDeviceList,
+                                 m_pListDest,  m_pButtonUp,      m_pButtonDown,   m_pButtonRemove};
+  for (QWidget* area : {m_pSourceWorkWidget, m_pWorkWidget})
+    for (QWidget* child : area->findChildren<QWidget*>())
+      if ((child->focusPolicy() & Qt::TabFocus) && child->window() == window()) chain.push_back(child);
+  chain.push_back(m_pButtonOk);
+  chain.push_back(m_pButtonStop);
+  for (size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+// ---- row tooltips and column widths -------------------------------------
+
+QString CkovMoveItDlg::SourceRowTip(int row) {
+  CFileListHelper helper;
+  return RowToolTipText(Local(helper.SourceRowPath(m_pListSrc, row)), Local(helper.CellText(m_pListSrc, row, 1)),
+                        QCoreApplication::translate("CkovMoveItDlg", "Not queued"));
+}
+
+QString CkovMoveItDlg::DestRowTip(int row) {
+  CFileListHelper helper;
+  const std::string path = helper.DestRowPath(m_pListDest, row);
+  QString state;
+  if (m_pListDest->RowState(row) == CFileListHelper::kOnDevice) {
+    state = QCoreApplication::translate("CkovMoveItDlg", "On the device");
+  } else {
+    const FileEntry* entry = EntryByTargetName(workbench::Model(), path, CurrentTargetName());
+    state = entry != nullptr && entry->skip ? SkippedText() : QCoreApplication::translate("CkovMoveItDlg", "Queued");
+  }
+  return RowToolTipText(Local(path), Local(helper.CellText(m_pListDest, row, 2)), state);
+}
+
+// The Path widths the user dragged are kept in design pixels, so that they
+// follow the font too.
+void CkovMoveItDlg::RestoreColumnWidths() {
+  if (workbench::Model() == nullptr) return;
+  const SettingsStore& settings = workbench::Settings();
+  const double scale = shell::UiScale();
+  if (settings.sourcePathWidth() > 0)
+    m_pListSrc->setColumnWidth(CFileListHelper::PathColumn(m_pListSrc), int(settings.sourcePathWidth() * scale + 0.5));
+  if (settings.targetPathWidth() > 0)
+    m_pListDest->setColumnWidth(CFileListHelper::PathColumn(m_pListDest),
+                                int(settings.targetPathWidth() * scale + 0.5));
+  for (QBasic_ListCtrl* list : {m_pListSrc, m_pListDest}) {
+    connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this, list](int column, int, int) {
+      if (column == CFileListHelper::PathColumn(list)) widthsDragged_ = true;
+    });
+  }
+}
+
+void CkovMoveItDlg::KeepColumnWidths() {
+  if (!widthsDragged_ || workbench::Model() == nullptr) return;
+  const double scale = shell::UiScale();
+  SettingsStore& settings = workbench::Settings();
+  settings.setPathWidths(int(m_pListSrc->columnWidth(CFileListHelper::PathColumn(m_pListSrc)) / scale + 0.5),
+                         int(m_pListDest->columnWidth(CFileListHelper::PathColumn(m_pListDest)) / scale + 0.5));
+  settings.saveColumnWidths();
 }
 
 void CkovMoveItDlg::OnShutdownOrNot() { emit tutorialRequested(); }

@@ -15,8 +15,10 @@
 #include "transfer/shell/widget_base.h"
 
 class QBasic_ListCtrl;
+class QKeyEvent;
 class QKovMainWidget;
 class QLabel;
+class QPathLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -152,6 +154,15 @@ class CkovMoveItDlg : public QBasicDialog {
   void ShowAdded(int added, const QStringList& from, const std::vector<std::string>& newTargets,
                  const std::string& error, const std::vector<std::string>& notices);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void FixTabOrder();
+  QString SourceRowTip(int row);
+  QString DestRowTip(int row);
+  void RestoreColumnWidths();
+  void KeepColumnWidths();
+
+  // m_statusId of "Transfer stopped." (not a text of the table).
+  static constexpr int kStatusStopped = -1;
 
   std::map<std::string, int> m_results;
   std::map<int, QBasicWidget*> m_sourcePages;
@@ -174,6 +185,7 @@ class CkovMoveItDlg : public QBasicDialog {
   bool closePending_ = false;
   bool closeRequested_ = false;  // RequestClose() before Initialise()
   bool released_ = false;
+  bool widthsDragged_ = false;
   QElapsedTimer lastEventPump_;
   std::vector<QStringList> pendingArguments_;  // handed over during a run
 
@@ -189,7 +201,7 @@ class CkovMoveItDlg : public QBasicDialog {
   QPushButton* m_pButtonDown = nullptr;
   QPushButton* m_pButtonRemove = nullptr;
   QProgressBar* m_pProgressBar = nullptr;
-  QLabel* m_pStatus = nullptr;
+  QPathLabel* m_pStatus = nullptr;
   QPushButton* m_pButtonOk = nullptr;
   QPushButton* m_pButtonStop = nullptr;
 };

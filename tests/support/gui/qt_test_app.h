@@ -31,3 +31,30 @@ struct QtAppFirst {
 };
 
 }  // namespace testsupport
+
+#include <QFont>
+
+namespace testsupport {
+
+// The application font for one scope (sizes follow it, ui_metrics.h); the
+// previous font comes back at the end.
+class ScopedAppFont {
+ public:
+  explicit ScopedAppFont(const QFont& font) : previous_(QApplication::font()) { QApplication::setFont(font); }
+  ~ScopedAppFont() { QApplication::setFont(previous_); }
+  ScopedAppFont(const ScopedAppFont&) = delete;
+  ScopedAppFont& operator=(const ScopedAppFont&) = delete;
+
+  // A font whose metrics are the design font's (6 px average character
+  // width, 15 px line): the sizes are the design's own.
+  static QFont Design() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+  }
+
+ private:
+  QFont previous_;
+};
+
+}  // namespace testsupport
