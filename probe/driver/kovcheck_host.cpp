@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -45,7 +46,13 @@ std::string CheckName(const void* block, uint32_t size) {
   return std::string(text, strnlen(text, limit));
 }
 
-const char* kUsage = "usage: kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...\n";
+const char* kUsage =
+    "Usage: kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...\n"
+    "Runs Kovcheck on a fresh stream and prints one JSON line per record.\n"
+    "  KEYWORD        cardinfo dxva cuda aticodec intelcodec\n"
+    "  --size BYTES   the stream's buffer (default 65536)\n"
+    "  --log-dir DIR  an existing folder for kovcheck_internal.log\n"
+    "  -h, --help     this text\n";
 
 }  // namespace
 
@@ -56,6 +63,9 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     std::string arg = argv[i];
     if (!optionsDone && arg == "--") {
       optionsDone = true;
+    } else if (!optionsDone && (arg == "-h" || arg == "--help")) {
+      options.help = true;
+      return true;
     } else if (!optionsDone && (arg == "--size" || arg == "--log-dir")) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -65,6 +75,14 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       if (arg == "--log-dir") {
         if (value.empty()) {
           error = "--log-dir needs a folder";
+          return false;
+        }
+        // Kovcheck writes no log to a folder that is not there, silently:
+        // the host refuses it instead.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(value, ec)) {
+          error = "--log-dir: \"" + value + "\" is no folder" +
+                  (std::filesystem::exists(value, ec) ? "" : " (it does not exist)");
           return false;
         }
         options.logDir = value;
@@ -84,6 +102,10 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     } else {
       options.keywords.push_back(arg);
     }
+  }
+  if (options.keywords.empty()) {
+    error = "no keyword";
+    return false;
   }
   return true;
 }
@@ -151,10 +173,14 @@ int RunHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "kovcheck-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   std::string name = UniqueStreamName();
   std::vector<std::string> args;
   if (!KovcheckArguments(name, options, args, error)) {
-    std::fprintf(stderr, "kovcheck-host: %s\n", error.c_str());
+    std::fprintf(stderr, "kovcheck-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
   libutilos::FifoStream stream(name, true);

@@ -14,9 +14,11 @@ struct HostOptions {
   int size = 65536;
   std::string logDir;  // empty: no log file
   std::vector<std::string> keywords;
+  bool help = false;  // -h or --help: print the usage, run nothing
 };
 
-// Parses the command line; false with a message in error on bad usage.
+// Parses the command line; false with a message in error on bad usage (no
+// keyword, an unknown option, a --log-dir that is no existing folder).
 bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options, std::string& error);
 
 // Kovcheck's arguments after the program path: stream name, size, the
