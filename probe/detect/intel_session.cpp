@@ -111,7 +111,8 @@ bool DetectIntelCardAttachedMonitor(mfxIMPL implementation) {
   const bool intel =
       device.vendorId == kIntelVendorId || device.description.find("RDPDD Chained DD") != std::string::npos;
   if (!intel) {
-    kov::Explain("intelcodec", "mode type 0: hardware implementation %d is on adapter %zu \"%s\", which is no Intel one",
+    kov::Explain("intelcodec",
+                 "mode type 0: hardware implementation %d is on adapter %zu \"%s\", which is no Intel one",
                  static_cast<int>(implementation), adapter + 1, device.description.c_str());
   }
   return intel;
