@@ -12,6 +12,7 @@
 #include "platform/dynlib.h"
 #include "platform/registry.h"
 #include "probe/detect/detections.h"
+#include "probe/detect/explain.h"
 #include "probe/log/probe_log.h"
 
 namespace kov {
@@ -61,24 +62,41 @@ struct OpenClApi {
 // Proves that the class's server library loads.
 bool CodecClassRegistered() {
   std::string library;
-  if (!LookupAmdCodecServer(library) || library.empty()) return false;
+  if (!LookupAmdCodecServer(library) || library.empty()) {
+    Explain("aticodec", "filter type 0: the AMD codec class is not registered (HKCR\\%s has no library)", kCodecServerKey);
+    return false;
+  }
   platform::LibraryHandle handle = platform::LoadLibrary(library.c_str());
-  if (!handle) return false;
+  if (!handle) {
+    Explain("aticodec", "filter type 0: the AMD codec class's library %s cannot be loaded", library.c_str());
+    return false;
+  }
   platform::FreeLibrary(handle);
   return true;
 }
 
-// The AMD platform, or the last platform read when none is AMD's.
-bool PickPlatform(const OpenClApi& cl, cl_platform_id& chosen) {
+// The AMD platform, or the last platform read when none is AMD's; its
+// vendor text goes to chosenVendor.
+bool PickPlatform(const OpenClApi& cl, cl_platform_id& chosen, std::string& chosenVendor) {
   cl_uint count = 0;
-  if (cl.getPlatformIds(0, nullptr, &count) != CL_SUCCESS || count == 0) return false;
+  if (cl.getPlatformIds(0, nullptr, &count) != CL_SUCCESS || count == 0) {
+    Explain("aticodec", "filter type 0: the OpenCL loader lists no platform");
+    return false;
+  }
   std::vector<cl_platform_id> platforms(count);
-  if (cl.getPlatformIds(count, platforms.data(), &count) != CL_SUCCESS || count == 0) return false;
+  if (cl.getPlatformIds(count, platforms.data(), &count) != CL_SUCCESS || count == 0) {
+    Explain("aticodec", "filter type 0: the OpenCL platforms cannot be read");
+    return false;
+  }
   for (cl_uint i = 0; i < count && i < platforms.size(); ++i) {
     char vendor[kVendorBufferSize] = {0};
-    if (cl.getPlatformInfo(platforms[i], CL_PLATFORM_VENDOR, sizeof vendor, vendor, nullptr) != CL_SUCCESS) return false;
+    if (cl.getPlatformInfo(platforms[i], CL_PLATFORM_VENDOR, sizeof vendor, vendor, nullptr) != CL_SUCCESS) {
+      Explain("aticodec", "filter type 0: the vendor of OpenCL platform %u cannot be read", i);
+      return false;
+    }
     vendor[sizeof vendor - 1] = '\0';
     chosen = platforms[i];
+    chosenVendor = vendor;
     if (std::strcmp(vendor, kAmdVendor) == 0) break;
   }
   return true;
@@ -91,7 +109,10 @@ bool DeviceValueAboveZero(const OpenClApi& cl, cl_device_id device, cl_device_in
 
 int ProbeOpenCl() {
   platform::LibraryHandle library = platform::LoadLibrary("libOpenCL.so.1");
-  if (!library) return 0;
+  if (!library) {
+    Explain("aticodec", "filter type 0: libOpenCL.so.1 cannot be loaded");
+    return 0;
+  }
   OpenClApi cl;
   int filterType = 0;
   if (platform::ResolveProc(library, "clGetPlatformIDs", cl.getPlatformIds) &&
@@ -99,9 +120,16 @@ int ProbeOpenCl() {
       platform::ResolveProc(library, "clGetDeviceIDs", cl.getDeviceIds) &&
       platform::ResolveProc(library, "clGetDeviceInfo", cl.getDeviceInfo)) {
     cl_platform_id platform = nullptr;
+    std::string vendor;
     cl_uint all = 0;
     cl_uint cpus = 0;
-    if (PickPlatform(cl, platform) && cl.getDeviceIds(platform, CL_DEVICE_TYPE_ALL, 0, nullptr, &all) == CL_SUCCESS) {
+    const bool picked = PickPlatform(cl, platform, vendor);
+    const cl_int allResult = picked ? cl.getDeviceIds(platform, CL_DEVICE_TYPE_ALL, 0, nullptr, &all) : CL_SUCCESS;
+    if (picked && allResult != CL_SUCCESS) {
+      Explain("aticodec", "filter type 0: the OpenCL platform \"%s\" lists no device (error %d)", vendor.c_str(),
+              static_cast<int>(allResult));
+    }
+    if (picked && allResult == CL_SUCCESS) {
       // A platform without CPU devices answers "not found": that is zero CPU
       // devices, not a failure.
       const cl_int cpuResult = cl.getDeviceIds(platform, CL_DEVICE_TYPE_CPU, 0, nullptr, &cpus);
@@ -109,12 +137,28 @@ int ProbeOpenCl() {
       const cl_uint gpus = all > cpus ? all - cpus : 0;
       if ((cpuResult == CL_SUCCESS || cpuResult == CL_DEVICE_NOT_FOUND) && gpus > 0) {
         std::vector<cl_device_id> devices(gpus);
-        if (cl.getDeviceIds(platform, CL_DEVICE_TYPE_GPU, gpus, devices.data(), nullptr) == CL_SUCCESS &&
-            DeviceValueAboveZero(cl, devices[0], kDeviceValueA) && DeviceValueAboveZero(cl, devices[0], kDeviceValueB)) {
+        if (cl.getDeviceIds(platform, CL_DEVICE_TYPE_GPU, gpus, devices.data(), nullptr) != CL_SUCCESS) {
+          Explain("aticodec", "filter type 0: the GPU devices of the OpenCL platform \"%s\" cannot be read",
+                  vendor.c_str());
+        } else if (DeviceValueAboveZero(cl, devices[0], kDeviceValueA) &&
+                   DeviceValueAboveZero(cl, devices[0], kDeviceValueB)) {
           filterType = kFilterTypeAmd;
+          Explain("aticodec", "filter type 7: the OpenCL platform \"%s\" has %u GPU devices answering the codec's "
+                  "device values", vendor.c_str(), gpus);
+        } else {
+          Explain("aticodec", "filter type 0: the first GPU of the OpenCL platform \"%s\" does not answer the "
+                  "device values 0x10010 and 0x10011 the codec needs", vendor.c_str());
         }
+      } else if (cpuResult != CL_SUCCESS && cpuResult != CL_DEVICE_NOT_FOUND) {
+        Explain("aticodec", "filter type 0: the CPU devices of the OpenCL platform \"%s\" cannot be counted (error %d)",
+                vendor.c_str(), static_cast<int>(cpuResult));
+      } else {
+        Explain("aticodec", "filter type 0: the OpenCL platform \"%s\" has no GPU device (%u devices, %u of them CPUs)",
+                vendor.c_str(), all, cpus);
       }
     }
+  } else {
+    Explain("aticodec", "filter type 0: libOpenCL.so.1 lacks an entry point the probe calls");
   }
   // The loader stays loaded: ICD loaders and their platforms keep process-wide
   // state (and exit handlers) that must not outlive their code.

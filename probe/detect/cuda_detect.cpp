@@ -10,6 +10,7 @@
 #include "platform/cpu_facts.h"
 #include "platform/dynlib.h"
 #include "probe/detect/detections.h"
+#include "probe/detect/explain.h"
 #include "probe/log/probe_log.h"
 
 namespace kov {
@@ -165,6 +166,22 @@ bool ResolveAll(platform::LibraryHandle library, const char* const (&names)[N]) 
   return ResolveAll(library, names, N);
 }
 
+// Explains why a driver library does not serve the binding: it does not load,
+// or the first entry point it lacks.
+template <size_t N>
+void ExplainIncomplete(platform::LibraryHandle library, const char* file, const char* const (&names)[N]) {
+  if (!library) {
+    Explain("cuda", "status 4: no NVIDIA driver library: %s cannot be loaded", file);
+    return;
+  }
+  for (const char* name : names) {
+    if (!platform::GetProcAddress(library, name)) {
+      Explain("cuda", "status 4: the NVIDIA driver library %s lacks %s", file, name);
+      return;
+    }
+  }
+}
+
 // Logs a failing driver call; the scan goes on.
 bool CheckCuda(int result, int site) {
   if (result == kCudaSuccess) return true;
@@ -246,6 +263,13 @@ bool LoadCudaDriver() {
   platform::LibraryHandle encode = platform::LoadLibrary(kEncodeLibrary);
   if (!ResolveAll(cuda, kCudaEntryPoints) || !ResolveAll(cuvid, kCuvidEntryPoints) ||
       !ResolveAll(encode, kEncodeEntryPoints)) {
+    if (!ResolveAll(cuda, kCudaEntryPoints)) {
+      ExplainIncomplete(cuda, kCudaLibrary, kCudaEntryPoints);
+    } else if (!ResolveAll(cuvid, kCuvidEntryPoints)) {
+      ExplainIncomplete(cuvid, kCuvidLibrary, kCuvidEntryPoints);
+    } else {
+      ExplainIncomplete(encode, kEncodeLibrary, kEncodeEntryPoints);
+    }
     return false;
   }
   CudaDriverApi& api = b.api;
@@ -267,8 +291,14 @@ BestCudaDevice gpuGetMaxGflopsGLDeviceIdDRV() {
   const CudaDriverApi& api = CudaDriver();
   int deviceCount = 0;
   int driverVersion = 0;
-  CheckCuda(api.cuInit(0), kSiteInit);
-  CheckCuda(api.cuDeviceGetCount(&deviceCount), kSiteDeviceCount);
+  const int initResult = api.cuInit(0);
+  CheckCuda(initResult, kSiteInit);
+  const int countResult = api.cuDeviceGetCount(&deviceCount);
+  CheckCuda(countResult, kSiteDeviceCount);
+  if (deviceCount <= 0) {
+    Explain("cuda", "the driver library has no device (cuInit %d %s, cuDeviceGetCount %d, %d devices)", initResult,
+            CudaErrorName(initResult), countResult, deviceCount);
+  }
   CheckCuda(api.cuDriverGetVersion(&driverVersion), kSiteDriverVersion);
   KOV_LOG("gpuGetMaxGflopsGLDeviceIdDRV", kLevelInfo, "device_count - %d - cuda_api_version = %d -", deviceCount,
           driverVersion);
@@ -296,9 +326,15 @@ BestCudaDevice gpuGetMaxGflopsGLDeviceIdDRV() {
     ReadDeviceFacts(api, device, driverVersion, facts, tcc, &multiprocessors, &clockRate);
     KOV_LOG("gpuGetMaxGflopsGLDeviceIdDRV", kLevelInfo, "major = %d, minor = %d, clockRate = %d", facts.major,
             facts.minor, clockRate);
-    if (facts.computeMode == kComputeModeProhibited) continue;
+    if (facts.computeMode == kComputeModeProhibited) {
+      Explain("cuda", "device %d \"%s\" is in the prohibited compute mode", device, facts.name);
+      continue;
+    }
     const int cores = (facts.major == 9999 && facts.minor == 9999) ? 1 : ConvertSMVer2CoresDRV(facts.major, facts.minor);
-    if (tcc) continue;
+    if (tcc) {
+      Explain("cuda", "device %d \"%s\" runs the TCC driver (compute only)", device, facts.name);
+      continue;
+    }
     const int benchmark = Benchmark(cores, multiprocessors, clockRate);
     KOV_LOG("gpuGetMaxGflopsGLDeviceIdDRV", kLevelInfo, "deviceName - %s - benchmark  divided by 10000  = %d -",
             facts.name, benchmark);
@@ -333,6 +369,7 @@ int DetectVideoCard_CUDA(int& modeType, int& deviceCapability) {
             best.ordinal, best.benchmark, best.major, best.minor, best.name);
     if (!best.found) {
       status = kStatusNoDevice;
+      Explain("cuda", "the device scan found no usable device; trying device 0 directly");
     } else {
       if (best.major > 0 && best.minor >= 0) {
         deviceCapability = kCapabilityValue;
@@ -340,6 +377,9 @@ int DetectVideoCard_CUDA(int& modeType, int& deviceCapability) {
         status = kStatusNoDevice;
       }
       if ((best.major > 1 || best.minor > 2) && best.benchmark > 10000) modeType = 1;
+      Explain("cuda", "device %d \"%s\", compute capability %d.%d, estimate %d: %s, mode type %d", best.ordinal,
+              best.name, best.major, best.minor, best.benchmark, status == kStatusUsable ? "usable" : "unusable",
+              modeType);
     }
     // Older drivers: try device 0 directly. Its answer is what later calls
     // report again.
@@ -369,29 +409,38 @@ int DetectVideoCard_CUDA_Early_Version(int& modeType, int& deviceCapability) {
   int (*cuDeviceComputeCapability)(int*, int*, int) = nullptr;
   int (*cuCtxDestroy)(void* context) = nullptr;
   void* context = nullptr;
+  int result = kCudaSuccess;
   if (!cuda) {
     status = kStatusNoDriver;
+    Explain("cuda", "status 4: no NVIDIA driver library: %s cannot be loaded", kCudaLibrary);
   } else if (!cuvid) {
     status = kStatusNoVideoDecoder;
+    Explain("cuda", "status 5: %s cannot be loaded", kCuvidLibrary);
   } else if (!platform::ResolveProc(cuda, "cuInit", cuInit) || !platform::ResolveProc(cuda, "cuCtxCreate", cuCtxCreate) ||
              !platform::ResolveProc(cuda, "cuDeviceComputeCapability", cuDeviceComputeCapability) ||
              !platform::ResolveProc(cuda, "cuCtxDestroy", cuCtxDestroy)) {
     status = kStatusEntryPointMissing;
-  } else if (cuInit(0) != kCudaSuccess) {
+    Explain("cuda", "status 6: %s lacks cuInit, cuCtxCreate, cuDeviceComputeCapability or cuCtxDestroy", kCudaLibrary);
+  } else if ((result = cuInit(0)) != kCudaSuccess) {
     status = kStatusInitFailed;
-  } else if (cuCtxCreate(&context, 0, 0) != kCudaSuccess) {
+    Explain("cuda", "status 7: cuInit failed with %d %s", result, CudaErrorName(result));
+  } else if ((result = cuCtxCreate(&context, 0, 0)) != kCudaSuccess) {
     context = nullptr;
     status = kStatusContextFailed;
+    Explain("cuda", "status 10: no context on device 0 (cuCtxCreate %d %s)", result, CudaErrorName(result));
   } else {
     int major = 0;
     int minor = 0;
     cuDeviceComputeCapability(&major, &minor, 0);
     if (major < 1 || minor < 0) {
       status = kStatusNoDevice;
+      Explain("cuda", "status 11: device 0 reports no usable compute capability (%d.%d)", major, minor);
     } else {
       deviceCapability = kCapabilityValue;
       constexpr uint64_t kTwoGiB = 2ull << 30;
       if ((major > 1 || minor > 2) && platform::TotalPhysicalMemory() >= kTwoGiB) modeType = 1;
+      Explain("cuda", "device 0 through a context: compute capability %d.%d, usable, mode type %d", major, minor,
+              modeType);
     }
   }
   if (context) cuCtxDestroy(context);

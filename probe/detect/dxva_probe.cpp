@@ -6,11 +6,14 @@
 #include <unistd.h>
 #include <va/va.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/dynlib.h"
 #include "platform/gpu_facts.h"
 #include "probe/detect/detections.h"
+#include "probe/detect/explain.h"
 
 namespace kov {
 
@@ -65,16 +68,24 @@ int ProbeDisplay(const VaApi& va, VADisplay display, int& modeMask) {
   if (va.setInfoCallback) va.setInfoCallback(display, VaQuiet, nullptr);
   int major = 0;
   int minor = 0;
-  if (va.initialize(display, &major, &minor) != VA_STATUS_SUCCESS) return kNoDeviceManager;
+  const VAStatus init = va.initialize(display, &major, &minor);
+  if (init != VA_STATUS_SUCCESS) {
+    Explain("dxva", "vaInitialize failed with VA status %d (no VA-API driver for the node)", static_cast<int>(init));
+    return kNoDeviceManager;
+  }
   int result = kProbeRan;
   const int capacity = va.maxNumProfiles(display);
   std::vector<VAProfile> profiles(static_cast<size_t>(capacity > 0 ? capacity : 0));
   int count = 0;
   if (capacity <= 0 || va.queryConfigProfiles(display, profiles.data(), &count) != VA_STATUS_SUCCESS) {
+    Explain("dxva", "the VA driver's decode profiles cannot be read");
     result = kNoDecoderList;
   } else {
     if (count > capacity) count = capacity;
     for (int i = 0; i < count; ++i) modeMask |= ModeBit(profiles[static_cast<size_t>(i)]);
+    Explain("dxva", "VA-API %d.%d, %d profiles: H.264 %s, VC-1 %s, MPEG-2 %s", major, minor, count,
+            modeMask & kModeH264 ? "yes" : "no (no H.264 decode profile)", modeMask & kModeVc1 ? "yes" : "no",
+            modeMask & kModeMpeg2 ? "yes" : "no");
   }
   va.terminate(display);
   return result;
@@ -85,6 +96,7 @@ int RunProbe(int& modeMask) {
   platform::LibraryHandle libvaDrm = libva ? platform::LoadLibrary("libva-drm.so.2") : nullptr;
   VaApi va;
   int result = kNoLibrary;
+  if (!libva || !libvaDrm) Explain("dxva", "%s cannot be loaded", libva ? "libva-drm.so.2" : "libva.so.2");
   if (libva && libvaDrm && platform::ResolveProc(libvaDrm, "vaGetDisplayDRM", va.getDisplayDrm) &&
       platform::ResolveProc(libva, "vaInitialize", va.initialize) &&
       platform::ResolveProc(libva, "vaTerminate", va.terminate) &&
@@ -95,12 +107,21 @@ int RunProbe(int& modeMask) {
     const std::string node = platform::FirstRenderNode();
     const int fd = node.empty() ? -1 : open(node.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
+      if (node.empty()) {
+        Explain("dxva", "no DRM render node (/dev/dri/renderD*)");
+      } else {
+        Explain("dxva", "the render node %s cannot be opened: %s", node.c_str(), std::strerror(errno));
+      }
       result = kNoAdapter;
     } else {
       VADisplay display = va.getDisplayDrm(fd);
+      if (!display) Explain("dxva", "vaGetDisplayDRM gave no display for %s", node.c_str());
       result = display ? ProbeDisplay(va, display, modeMask) : kNoDeviceManager;
       close(fd);
     }
+  } else if (libva && libvaDrm) {
+    Explain("dxva", "libva.so.2 or libva-drm.so.2 lacks one of vaGetDisplayDRM, vaInitialize, vaTerminate, "
+            "vaMaxNumProfiles, vaQueryConfigProfiles");
   }
   platform::FreeLibrary(libvaDrm);
   platform::FreeLibrary(libva);

@@ -11,6 +11,7 @@
 #include "probe/detect/cuda_detect.h"
 #include "probe/detect/cuda_name_match.h"
 #include "probe/detect/detections.h"
+#include "probe/detect/explain.h"
 #include "probe/log/probe_log.h"
 
 namespace kov {
@@ -106,12 +107,19 @@ void DetectAllVideoCardInfos() {
 
 bool GetVideoCardInfoEx(unsigned char* entries, int& count) {
   std::vector<platform::DisplayDevice> devices;
-  if (!platform::ListDisplayDevices(devices)) return false;
-
+  if (!platform::ListDisplayDevices(devices)) {
+    if (!entries) Explain("cardinfo", "the PCI device list cannot be read, so no adapter is listed");
+    return false;
+  }
   if (!entries) {
     int enabled = 0;
     for (const platform::DisplayDevice& device : devices) enabled += device.enabled ? 1 : 0;
     KOV_LOG("GetVideoCardInfoEx", kLevelInfo, " Cards = %d, Enables = %d", static_cast<int>(devices.size()), enabled);
+    if (devices.empty()) {
+      Explain("cardinfo", "no PCI display controller, so no adapter is listed");
+    } else {
+      Explain("cardinfo", "%d PCI display controllers, %d of them enabled", static_cast<int>(devices.size()), enabled);
+    }
     count = enabled;
     return true;
   }
@@ -135,6 +143,10 @@ bool GetVideoCardInfoEx(unsigned char* entries, int& count) {
                !Contains(description, "HD Graphics 5000")) {
       // An Intel adapter without Quick Sync ends the pass: later adapters
       // are not examined.
+      Explain("cardinfo",
+              "the Intel adapter \"%s\" with a processor that is no Quick Sync one ends the list: the adapters after "
+              "it are not examined",
+              description.c_str());
       break;
     }
     uint32_t& flags = processVendorFlags().bits;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "probe/detect/detections.h"
+#include "probe/detect/explain.h"
 #include "probe/driver/check_record.h"
 #include "probe/log/probe_log.h"
 
@@ -76,7 +77,10 @@ bool check_dxva(libutilos::FifoStreamBase* stream, const char* keyword) {
 
 bool check_cuda(libutilos::FifoStreamBase* stream, const char* keyword) {
   if (!stream) return false;
-  if (!(kov::processVendorFlags().bits & kov::VendorFlags::kNvidia)) return false;
+  if (!(kov::processVendorFlags().bits & kov::VendorFlags::kNvidia)) {
+    kov::Explain("cuda", "no record: no NVIDIA adapter among the listed display adapters");
+    return false;
+  }
   int modeType = 0;
   int capability = 0;
   const int status = kov::DetectVideoCard_CUDA(modeType, capability);
@@ -95,7 +99,10 @@ bool check_cuda(libutilos::FifoStreamBase* stream, const char* keyword) {
 
 bool check_aticodec(libutilos::FifoStreamBase* stream, const char* keyword) {
   if (!stream) return false;
-  if (!(kov::processVendorFlags().bits & kov::VendorFlags::kAmd)) return false;
+  if (!(kov::processVendorFlags().bits & kov::VendorFlags::kAmd)) {
+    kov::Explain("aticodec", "no record: no AMD adapter among the listed display adapters");
+    return false;
+  }
   int filterType = kov::get_ati_filter_type();
   kov::CheckRecord* record = AcquireRecord(stream, kov::kAtiRecordSize, keyword);
   if (!record) return true;
@@ -108,8 +115,18 @@ bool check_aticodec(libutilos::FifoStreamBase* stream, const char* keyword) {
 bool check_intelcodec(libutilos::FifoStreamBase* stream, const char* keyword) {
   if (!stream) return false;
   kov::IntelCPUInfo* info = kov::currentIntelCPUInfo();
-  if (!info || !info->IsIntelMediaSDKSupport()) return false;
-  int modeType = (kov::processVendorFlags().bits & kov::VendorFlags::kIntel) ? kov::IntelModeType() : 0;
+  if (!info) {
+    kov::Explain("intelcodec", "no record: the processor is examined only after the keyword cardinfo");
+    return false;
+  }
+  if (!info->IsIntelMediaSDKSupport()) {
+    kov::Explain("intelcodec", "no record: the processor (signature %x, \"%s\") is no Quick Sync one",
+                 static_cast<unsigned>(info->signature), info->brand.c_str());
+    return false;
+  }
+  const bool intelAdapter = kov::processVendorFlags().bits & kov::VendorFlags::kIntel;
+  if (!intelAdapter) kov::Explain("intelcodec", "mode type 0: no Intel adapter among the listed display adapters");
+  int modeType = intelAdapter ? kov::IntelModeType() : 0;
   kov::CheckRecord* record = AcquireRecord(stream, kov::kIntelRecordSize, keyword);
   if (!record) return true;
   record->success = 1;

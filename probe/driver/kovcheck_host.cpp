@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -45,7 +47,14 @@ std::string CheckName(const void* block, uint32_t size) {
   return std::string(text, strnlen(text, limit));
 }
 
-const char* kUsage = "usage: kovcheck-host [--size BYTES] [--log-dir DIR] KEYWORD...\n";
+const char* kUsage =
+    "Usage: kovcheck-host [--size BYTES] [--log-dir DIR] [--explain] KEYWORD...\n"
+    "Runs Kovcheck on a fresh stream and prints one JSON line per record.\n"
+    "  KEYWORD        cardinfo dxva cuda aticodec intelcodec\n"
+    "  --size BYTES   the stream's buffer (default 65536)\n"
+    "  --log-dir DIR  an existing folder for kovcheck_internal.log\n"
+    "  --explain      after the records, one line per check with the reasons for its answer\n"
+    "  -h, --help     this text\n";
 
 }  // namespace
 
@@ -56,6 +65,11 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     std::string arg = argv[i];
     if (!optionsDone && arg == "--") {
       optionsDone = true;
+    } else if (!optionsDone && arg == "--explain") {
+      options.explain = true;
+    } else if (!optionsDone && (arg == "-h" || arg == "--help")) {
+      options.help = true;
+      return true;
     } else if (!optionsDone && (arg == "--size" || arg == "--log-dir")) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -65,6 +79,14 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       if (arg == "--log-dir") {
         if (value.empty()) {
           error = "--log-dir needs a folder";
+          return false;
+        }
+        // Kovcheck writes no log to a folder that is not there, silently:
+        // the host refuses it instead.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(value, ec)) {
+          error = "--log-dir: \"" + value + "\" is no folder" +
+                  (std::filesystem::exists(value, ec) ? "" : " (it does not exist)");
           return false;
         }
         options.logDir = value;
@@ -85,6 +107,10 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       options.keywords.push_back(arg);
     }
   }
+  if (options.keywords.empty()) {
+    error = "no keyword";
+    return false;
+  }
   return true;
 }
 
@@ -101,6 +127,34 @@ bool KovcheckArguments(const std::string& streamName, const HostOptions& options
     args.push_back(options.logDir);
   }
   return true;
+}
+
+std::vector<std::string> ExplanationLines(const std::vector<std::string>& keywords, const std::string& reasons) {
+  std::vector<std::string> checks = {"cardinfo"};
+  for (const std::string& word : keywords) {
+    if (IsKeyword(word) && std::find(checks.begin(), checks.end(), word) == checks.end()) checks.push_back(word);
+  }
+  std::map<std::string, std::vector<std::string>> byCheck;
+  size_t from = 0;
+  while (from < reasons.size()) {
+    size_t end = reasons.find('\n', from);
+    if (end == std::string::npos) end = reasons.size();
+    const std::string line = reasons.substr(from, end - from);
+    from = end + 1;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::vector<std::string>& list = byCheck[line.substr(0, tab)];
+    const std::string reason = line.substr(tab + 1);
+    if (std::find(list.begin(), list.end(), reason) == list.end()) list.push_back(reason);
+  }
+  std::vector<std::string> lines;
+  for (const std::string& check : checks) {
+    std::string text;
+    for (const std::string& reason : byCheck[check]) text += (text.empty() ? "" : "; ") + reason;
+    if (text.empty()) text = "no reason given (Kovcheck did not reach the check)";
+    lines.push_back("explain " + check + ": " + text);
+  }
+  return lines;
 }
 
 std::string UniqueStreamName() {
@@ -151,12 +205,42 @@ int RunHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "kovcheck-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   std::string name = UniqueStreamName();
   std::vector<std::string> args;
   if (!KovcheckArguments(name, options, args, error)) {
-    std::fprintf(stderr, "kovcheck-host: %s\n", error.c_str());
+    std::fprintf(stderr, "kovcheck-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  // --explain: Kovcheck appends its reasons to a private file named by
+  // KOVCHECK_EXPLAIN (probe/detect/explain.h) in its environment; records and
+  // log stay as they are. Without --explain the variable is taken out.
+  std::string explainFile;
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "KOVCHECK_EXPLAIN=", 17) != 0) environment.push_back(*e);
+  }
+  if (options.explain) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kovcheck-explain-XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+      std::fprintf(stderr, "kovcheck-host: cannot create %s: %s\n", pattern.c_str(), std::strerror(errno));
+      return 3;
+    }
+    close(fd);
+    explainFile = pattern;
+    environment.push_back("KOVCHECK_EXPLAIN=" + explainFile);
+  }
+  struct RemoveFile {
+    const std::string& path;
+    ~RemoveFile() {
+      if (!path.empty()) unlink(path.c_str());
+    }
+  } removeExplainFile{explainFile};
   libutilos::FifoStream stream(name, true);
   try {
     stream.OpenShared(options.size, 8);
@@ -178,7 +262,10 @@ int RunHost(int argc, const char* const* argv) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, childArgv.data(), environ);
+  std::vector<char*> childEnvironment;
+  for (auto& e : environment) childEnvironment.push_back(const_cast<char*>(e.c_str()));
+  childEnvironment.push_back(nullptr);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, childArgv.data(), childEnvironment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     std::fprintf(stderr, "kovcheck-host: cannot start %s: %s\n", program.c_str(), std::strerror(rc));
@@ -224,6 +311,15 @@ int RunHost(int argc, const char* const* argv) {
   waiter.join();
   // What Kovcheck committed just before it ended.
   while (void* block = stream.TryAcquireReadBlock(index, 0)) print(block, index);
+  if (options.explain) {
+    std::string reasons;
+    if (FILE* file = std::fopen(explainFile.c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) reasons.append(buffer, n);
+      std::fclose(file);
+    }
+    for (const std::string& line : ExplanationLines(options.keywords, reasons)) std::printf("%s\n", line.c_str());
+  }
   std::fflush(stdout);
   if (waitError != 0) {
     std::fprintf(stderr, "kovcheck-host: lost %s: %s\n", program.c_str(), std::strerror(waitError));

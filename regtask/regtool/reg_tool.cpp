@@ -70,13 +70,33 @@ uint64_t LittleEndian(const std::string& data) {
   return v;
 }
 
+// Text for one line of "query": line breaks show as \n and \r, other
+// control characters (tab aside) as \xHH, so a value never spans lines.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 // The data column of "reg query".
 std::string DataText(DWORD type, const std::string& data) {
   char buf[32];
   switch (type) {
     case REG_SZ:
     case REG_EXPAND_SZ:
-      return data.substr(0, data.find('\0'));
+      return OneLine(data.substr(0, data.find('\0')));
     case REG_MULTI_SZ: {
       std::string out, item;
       std::vector<std::string> items;
@@ -89,7 +109,7 @@ std::string DataText(DWORD type, const std::string& data) {
         if (zero == std::string::npos) break;
         pos = zero + 1;
       }
-      for (size_t i = 0; i < items.size(); ++i) out += (i ? "\\0" : "") + items[i];
+      for (size_t i = 0; i < items.size(); ++i) out += (i ? "\\0" : "") + OneLine(items[i]);
       return out;
     }
     case REG_DWORD:
@@ -166,7 +186,8 @@ std::string ValueLine(const std::string& name, DWORD type, const std::string& da
     std::snprintf(unknown, sizeof unknown, "REG_0x%" PRIx32, type);
     typeName = unknown;
   }
-  return "    " + (name.empty() ? std::string("(Default)") : name) + "    " + typeName + "    " + DataText(type, data);
+  return "    " + (name.empty() ? std::string("(Default)") : OneLine(name)) + "    " + typeName + "    " +
+         DataText(type, data);
 }
 
 int Query(const std::string& keyText, const char* valueName, std::ostream& out, std::ostream& err) {
@@ -210,7 +231,7 @@ int Query(const std::string& keyText, const char* valueName, std::ostream& out, 
         code = Fail(err, keyText, r);
         break;
       }
-      out << title << "\\" << child << "\n";
+      out << title << "\\" << OneLine(child) << "\n";
     }
   }
   if (key != root) RegCloseKey(key);

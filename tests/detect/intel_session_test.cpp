@@ -130,4 +130,52 @@ TEST_F(IntelSessionTest, DispatcherFailuresEndInNoSession) {
   EXPECT_NE(log.find("- after init - -17 \n"), std::string::npos) << log;
 }
 
+TEST_F(IntelSessionTest, ExplanationsGiveTheDispatchersCodes) {
+  struct Case {
+    const char* name;
+    std::vector<testsupport::PciDeviceSpec> devices;
+    mfxIMPL implementation;
+    mfxStatus probeStatus;
+    mfxStatus openStatus;
+    std::string reasons;
+  } cases[] = {
+      {"no runtime", {kIntelHd4000}, MFX_IMPL_HARDWARE, MFX_ERR_UNSUPPORTED, MFX_ERR_NONE,
+       "intelcodec\tmode type 0: MFXInit on any hardware implementation answered -3 (MFX_ERR_UNSUPPORTED, no runtime "
+       "serves it)\n"},
+      {"session on the Intel adapter", {kIntelHd4000}, MFX_IMPL_HARDWARE | MFX_IMPL_VIA_VAAPI, MFX_ERR_NONE, MFX_ERR_NONE,
+       "intelcodec\tMFXInit on any hardware implementation opened implementation 1026, API 1.35\n"
+       "intelcodec\tmode type 259: a hardware session on implementation 1026, API 1.35\n"},
+      {"kept session fails", {kIntelHd4000}, MFX_IMPL_HARDWARE, MFX_ERR_NONE, MFX_ERR_DEVICE_FAILED,
+       "intelcodec\tMFXInit on any hardware implementation opened implementation 2, API 1.35\n"
+       "intelcodec\tmode type 0: MFXInit on hardware implementation 2 answered -17 (MFX_ERR_DEVICE_FAILED)\n"},
+      {"adapter is NVIDIA", {kGtx760}, MFX_IMPL_HARDWARE, MFX_ERR_NONE, MFX_ERR_NONE,
+       "intelcodec\tMFXInit on any hardware implementation opened implementation 2, API 1.35\n"
+       "intelcodec\tmode type 0: hardware implementation 2 is on adapter 1 \"NVIDIA Corporation GK104 [GeForce GTX "
+       "760]\", which is no Intel one\n"},
+      {"second adapter missing", {kIntelHd4000}, MFX_IMPL_HARDWARE2, MFX_ERR_NONE, MFX_ERR_NONE,
+       "intelcodec\tMFXInit on any hardware implementation opened implementation 5, API 1.35\n"
+       "intelcodec\tmode type 0: hardware implementation 5 has no enabled display adapter 2\n"},
+      {"software implementation", {kIntelHd4000}, MFX_IMPL_SOFTWARE, MFX_ERR_NONE, MFX_ERR_NONE,
+       "intelcodec\tMFXInit on any hardware implementation opened implementation 1, API 1.35\n"
+       "intelcodec\tmode type 0: implementation 1 is no hardware one\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ScratchDir dir;
+    testsupport::PciFixture pci(dir.path());
+    for (const auto& device : c.devices) pci.AddDevice(device);
+    testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", dir.path());
+    testsupport::WriteFile(dir / "explain", "");
+    testsupport::ScopedEnv explain("KOVCHECK_EXPLAIN", dir / "explain");
+    g_script = Script();
+    g_script.implementation = c.implementation;
+    g_script.probeStatus = c.probeStatus;
+    g_script.openStatus = c.openStatus;
+    testing::internal::CaptureStdout();
+    intel_common::init_mfx_session();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testsupport::ReadFile(dir / "explain"), c.reasons);
+  }
+}
+
 }  // namespace

@@ -121,6 +121,25 @@ TEST(HostReport, KeywordsWithoutTheirRecordsAreCounted) {
   for (const Case& c : cases) EXPECT_EQ(kov::MissingRecords(c.keywords, c.records), c.text) << c.keywords.size();
 }
 
+TEST(HostReport, ExplanationsAreGroupedPerCheck) {
+  const std::string reasons =
+      "cuda\tno driver\n"
+      "dxva\tno node\n"
+      "cuda\tno driver\n"      // a cached detection explained twice shows once
+      "cuda\tsecond reason\n"
+      "broken line\n"
+      "other\tnot asked for\n"
+      "aticodec\tcut short";  // no final newline
+  EXPECT_EQ(kov::ExplanationLines({"cuda", "-", "dxva", "cuda", "aticodec", "intelcodec"}, reasons),
+            (std::vector<std::string>{
+                "explain cardinfo: no reason given (Kovcheck did not reach the check)",
+                "explain cuda: no driver; second reason",
+                "explain dxva: no node",
+                "explain aticodec: cut short",
+                "explain intelcodec: no reason given (Kovcheck did not reach the check)",
+            }));
+}
+
 TEST(HostArguments, UniqueNamesDiffer) { EXPECT_NE(kov::UniqueStreamName(), kov::UniqueStreamName()); }
 
 }  // namespace

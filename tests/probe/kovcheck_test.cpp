@@ -223,26 +223,34 @@ TEST(KovcheckFailures, ALogFileThatCannotBeOpenedIsLoggedAndEndsWithAnError) {
 }
 
 TEST(KovcheckHost, RejectsBadUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {kHost, "--size", "12x", "dxva"},
-      {kHost, "--size", "-5", "dxva"},
-      {kHost, "--size"},
-      {kHost, "--bogus", "dxva"},
-      {kHost, "--log-dir", "/tmp", "a", "b", "c", "d", "e", "f"},
+  testsupport::ScratchDir dir;
+  testsupport::WriteFile(dir / "file", "");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{kHost, "--size", "12x", "dxva"}, "--size needs a positive number"},
+      {{kHost, "--size", "-5", "dxva"}, "--size needs a positive number"},
+      {{kHost, "--size"}, "--size needs a value"},
+      {{kHost, "--bogus", "dxva"}, "unknown option --bogus"},
+      {{kHost, "--log-dir", "/tmp", "a", "b", "c", "d", "e", "f"}, "at most five keywords"},
+      // No keyword at all: nothing to run.
+      {{kHost}, "no keyword"},
+      {{kHost, "--size", "4096"}, "no keyword"},
+      // Kovcheck would silently write no log to a folder that is not there.
+      {{kHost, "--log-dir", dir / "missing", "dxva"},
+       "--log-dir: \"" + dir / "missing" + "\" is no folder (it does not exist)\n"},
+      {{kHost, "--log-dir", dir / "file", "dxva"}, "--log-dir: \"" + dir / "file" + "\" is no folder\n"},
   };
-  for (const auto& args : cases) {
-    auto r = RunProcess(args);
-    EXPECT_EQ(r.exitCode, 2) << args[1];
+  for (const Case& c : cases) {
+    auto r = RunProcess(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("kovcheck-host: "), std::string::npos);
+    EXPECT_NE(r.err.find("kovcheck-host: " + c.message), std::string::npos) << r.err;
+    // The usage follows the message.
+    EXPECT_NE(r.err.find("Usage: kovcheck-host"), std::string::npos) << r.err;
   }
-}
-
-TEST(KovcheckHost, NoKeywordsMeansNoRecords) {
-  auto r = RunProcess({kHost});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
 }  // namespace

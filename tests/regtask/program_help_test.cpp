@@ -15,7 +15,7 @@ TEST(ProgramHelp, EveryProgramPrintsItsUsageAndChangesNothing) {
   testsupport::ScopedEnv tmp("TMPDIR", scratch.path());
   testsupport::ScopedEnv config("XDG_CONFIG_HOME", scratch / "config");
   testsupport::ScopedEnv registry("FERRONA_REGISTRY_DIR", scratch / "registry");
-  for (const char* program : {"ambrill", "ambrill-send", "regtool", "Taskreg"}) {
+  for (const char* program : {"ambrill", "ambrill-send", "kovcheck-host", "regtool", "Taskreg"}) {
     if (!std::filesystem::exists(std::string(FERRONA_APP_DIR) + "/" + program)) continue;  // a build without the GUI
     for (const char* flag : {"-h", "--help"}) {
       SCOPED_TRACE(std::string(program) + " " + flag);

@@ -62,6 +62,12 @@ TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
       {"Qword", "REG_QWORD", "0x100000001", "0x100000001"},
       {"Bin", "REG_BINARY", "00ff7A", "00FF7A"},
       {"", "REG_SZ", "default", "default"},
+      // Line breaks and other control characters are escaped, so each
+      // value stays on its line.
+      {"Lines", "REG_SZ", "one\ntwo\r\n", "one\\ntwo\\r\\n"},
+      {"Ctrl", "REG_EXPAND_SZ", "a\tb\x01" "c\x7f", "a\tb\\x01c\\x7F"},
+      {"MultiLines", "REG_MULTI_SZ", "a\nb\\0c", "a\\nb\\0c"},
+      {"Name\nBreak", "REG_SZ", "x", "x"},
   };
   for (const Case& c : cases) {
     Result r = Tool({"add", "HKCU\\Software\\Ferrona\\V1\\General", c.name, c.type, c.data});
@@ -71,7 +77,9 @@ TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
   ASSERT_EQ(all.code, 0);
   std::string expected = "\nHKEY_CURRENT_USER\\Software\\Ferrona\\V1\\General\n";
   for (const Case& c : cases) {
-    expected += std::string("    ") + (*c.name ? c.name : "(Default)") + "    " + c.type + "    " + c.shown + "\n";
+    std::string name = *c.name ? c.name : "(Default)";
+    if (name == "Name\nBreak") name = "Name\\nBreak";
+    expected += "    " + name + "    " + c.type + "    " + c.shown + "\n";
   }
   EXPECT_EQ(all.out, expected + "\n");
   Result one = Tool({"query", "hkey_current_user\\software\\ferrona\\v1\\general", "MINUS"});
