@@ -11,7 +11,6 @@
 #include "platform/trace.h"
 #include "transfer/engine/engine_env.h"
 #include "transfer/engine/existing_names.h"
-#include "transfer/engine/orphan_temporaries.h"
 #include "transfer/engine/progress_bar.h"
 #include "transfer/engine/size_text.h"
 #include "transfer/engine/status_bar.h"
@@ -513,16 +512,12 @@ bool DeviceModel::runBody() {
 
   // The run's entries, in list order; the views do not change the list
   // while a run is going on, so the pointers stay valid.
+  // Temporaries that killed runs left in the target's folders are removed by
+  // the callers, before their free-space check (it must not count them).
   std::vector<FileEntry*> runList;
-  std::list<FileEntry> queued;
   for (FileEntry& entry : source->entries()) {
-    if (entry.targetKey != targetName_ || entry.excluded()) continue;
-    runList.push_back(&entry);
-    queued.push_back(entry);
+    if (entry.targetKey == targetName_ && !entry.excluded()) runList.push_back(&entry);
   }
-  // Temporaries that a killed run or an unplugged device left in the
-  // target's folders hold space and are never finished: they go first.
-  vesk::removeOrphanTemporaries(vesk::targetFolders(queued));
   std::unique_ptr<Device_File> writer = target->createWriter();
   if (!writer) return false;
 
