@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -204,6 +206,18 @@ TEST(ZipArchive, HostileDirectoryIsRefused) {
   ZipArchive tiny;
   EXPECT_FALSE(tiny.openBytes("PK\5\6", 4));
   EXPECT_FALSE(tiny.open("/nonexistent/appcfg.zip"));
+}
+
+// A folder, a FIFO without a writer or an endless device in place of the
+// archive is refused at once instead of hanging or filling memory.
+TEST(ZipArchive, OnlyARegularFileIsOpened) {
+  testsupport::ScratchDir dir;
+  const std::string fifo = dir / "pipe.zip";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {dir.path(), fifo, std::string("/dev/zero")}) {
+    ZipArchive zip;
+    EXPECT_FALSE(zip.open(path)) << path;
+  }
 }
 
 }  // namespace

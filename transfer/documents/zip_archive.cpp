@@ -3,14 +3,14 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/files.h"
 
 namespace {
 
 constexpr uint32_t kEndSignature = 0x06054b50;
 constexpr uint32_t kCentralSignature = 0x02014b50;
-constexpr size_t kEndRecordSize = 22;
 constexpr size_t kCentralHeaderSize = 46;
 constexpr size_t kLocalHeaderSize = 30;
 constexpr size_t kEncryptionHeaderSize = 12;
@@ -58,22 +58,10 @@ void ZipArchive::clear() {
 
 bool ZipArchive::open(const std::string& path) {
   if (!entries_.empty()) return false;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::vector<uint8_t> data;
-  uint8_t buffer[65536];
-  size_t got;
-  bool ok = true;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    if (data.size() + got >= (uint64_t(1) << 32)) {
-      ok = false;  // 4 GiB and more cannot be addressed by the directory
-      break;
-    }
-    data.insert(data.end(), buffer, buffer + got);
-  }
-  if (std::ferror(f)) ok = false;
-  std::fclose(f);
-  if (!ok) return false;
+  // The directory addresses at most 4 GiB; a larger file, a folder or a
+  // device is refused before anything is read.
+  std::string data, reason;
+  if (platform::ReadRegularFile(path, (uint64_t(1) << 32) - 1, data, reason) != platform::ReadResult::kOk) return false;
   bytes_ = std::move(data);
   path_ = path.substr(0, 260);
   if (!index()) {
@@ -86,7 +74,7 @@ bool ZipArchive::open(const std::string& path) {
 bool ZipArchive::openBytes(const void* data, size_t size) {
   if (!entries_.empty() || size >= (uint64_t(1) << 32)) return false;
   const uint8_t* p = static_cast<const uint8_t*>(data);
-  bytes_.assign(p, p + size);
+  bytes_.assign(reinterpret_cast<const char*>(p), size);
   if (!index()) {
     clear();
     return false;
@@ -97,7 +85,7 @@ bool ZipArchive::openBytes(const void* data, size_t size) {
 bool ZipArchive::index() {
   const size_t size = bytes_.size();
   if (size <= 4) return false;
-  const uint8_t* base = bytes_.data();
+  const uint8_t* base = reinterpret_cast<const uint8_t*>(bytes_.data());
   // The end record nearest to the end of the file whose directory lies
   // before it; a signature inside entry data or a comment is passed over.
   for (size_t at = size - 4 + 1; at-- > 0;) {

@@ -61,7 +61,7 @@ class ZipArchive {
   void clear();
 
   std::vector<ZipEntry> entries_;
-  std::vector<uint8_t> bytes_;    // the archive file
+  std::string bytes_;             // the archive file
   std::vector<uint8_t> work_;     // decrypted bytes
   std::string path_;
   bool encrypted_ = false;
