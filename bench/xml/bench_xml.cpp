@@ -40,18 +40,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(const std::function<void()>& work) {
-  const auto t0 = Clock::now();
-  work();
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 // CPU time of the process (user + system): what the work itself costs,
 // steadier than wall time on a machine shared with other jobs.
 double CpuSeconds() {
   timespec ts;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Wall seconds of work; its CPU seconds are added to cpu.
+double Seconds(const std::function<void()>& work, std::vector<double>& cpu) {
+  const double cpu0 = CpuSeconds();
+  const auto t0 = Clock::now();
+  work();
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  cpu.push_back(CpuSeconds() - cpu0);
+  return wall;
 }
 
 struct Spread {
@@ -343,14 +347,14 @@ int main(int argc, char** argv) {
   const double mb = double(text.size()) / (1 << 20);
   Tally expected;
   ParseAndWalk(kPugi, text, &expected);
-  std::vector<double> parse[kLibraries], walk[kLibraries];
+  std::vector<double> parse[kLibraries], walk[kLibraries], parseCpu[kLibraries], walkCpu[kLibraries];
   for (int r = 0; r < rounds; ++r) {
     for (int k = 0; k < kLibraries; ++k) {
       // Each round starts with another library, so none always runs first.
       const Library lib = Library((k + r) % kLibraries);
-      parse[lib].push_back(Seconds([&] { ParseAndWalk(lib, text, nullptr); }));
+      parse[lib].push_back(Seconds([&] { ParseAndWalk(lib, text, nullptr); }, parseCpu[lib]));
       Tally seen;
-      walk[lib].push_back(Seconds([&] { ParseAndWalk(lib, text, &seen); }));
+      walk[lib].push_back(Seconds([&] { ParseAndWalk(lib, text, &seen); }, walkCpu[lib]));
       if (!(seen == expected)) {
         std::fprintf(stderr, "%s saw another document: %llu elements, %llu attributes, %llu texts\n", kNames[lib],
                      static_cast<unsigned long long>(seen.elements), static_cast<unsigned long long>(seen.attributes),
@@ -359,11 +363,13 @@ int main(int argc, char** argv) {
       }
     }
   }
-  Spread p[kLibraries], w[kLibraries];
+  Spread p[kLibraries], w[kLibraries], pc[kLibraries], wc[kLibraries];
   uint64_t growth[kLibraries];
   for (int k = 0; k < kLibraries; ++k) {
     p[k] = SpreadOf(parse[k]);
     w[k] = SpreadOf(walk[k]);
+    pc[k] = SpreadOf(parseCpu[k]);
+    wc[k] = SpreadOf(walkCpu[k]);
     growth[k] = PeakGrowth(Library(k), text);
   }
   std::printf("XML, generated document of %.1f MB: %llu elements, %llu attributes, %llu leaf texts "
@@ -371,12 +377,14 @@ int main(int argc, char** argv) {
               mb, static_cast<unsigned long long>(expected.elements),
               static_cast<unsigned long long>(expected.attributes), static_cast<unsigned long long>(expected.texts),
               rounds);
-  std::printf("  %-12s %24s %8s %24s %8s %14s\n", "parser", "parse", "ours x", "parse + full walk", "ours x",
-              "peak growth");
+  std::printf("  (ours x: CXmlDocument's median wall time / this one's; by cpu: the same on CPU time)\n");
+  std::printf("  %-12s %24s %7s %7s %24s %7s %7s %16s\n", "parser", "parse", "ours x", "by cpu", "parse + full walk",
+              "ours x", "by cpu", "peak growth");
   for (int k = 0; k < kLibraries; ++k)
-    std::printf("  %-12s %24s %8.2f %24s %8.2f %8.1f MB %4.2fx\n", kNames[k], Ms(p[k]).c_str(),
-                p[kOurs].median / p[k].median, Ms(w[k]).c_str(), w[kOurs].median / w[k].median,
-                double(growth[k]) / (1 << 20), double(growth[k]) / double(text.size()));
+    std::printf("  %-12s %24s %7.2f %7.2f %24s %7.2f %7.2f %8.1f MB %4.2fx\n", kNames[k], Ms(p[k]).c_str(),
+                p[kOurs].median / p[k].median, pc[kOurs].median / pc[k].median, Ms(w[k]).c_str(),
+                w[kOurs].median / w[k].median, wc[kOurs].median / wc[k].median, double(growth[k]) / (1 << 20),
+                double(growth[k]) / double(text.size()));
 
   // ---- state files ----
   char folderTemplate[] = "/tmp/ferrona-bench-XXXXXX";
