@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "transfer/documents/xml_document.h"
 
@@ -12,9 +13,20 @@ namespace {
 void Walk(CXmlDocument& doc, int depth) {
   while (doc.findElement()) {
     doc.tagName();
-    for (const auto& a : doc.attributes()) doc.getAttribute(a.first.c_str());
+    const auto all = doc.attributes();
+    for (const auto& a : all) doc.getAttribute(a.first.c_str());
+    // The views read what the copies read.
+    std::string_view name, raw;
+    std::string scratch, value;
+    size_t n = 0;
+    for (size_t cursor = 0; doc.nextAttribute(cursor, name, raw); ++n) {
+      if (n >= all.size() || all[n].first != name || all[n].second != CXmlDocument::decoded(raw, scratch)) std::abort();
+      if (!doc.getAttribute(name, value) || value != doc.getAttribute(std::string(name).c_str())) std::abort();
+    }
+    if (n != all.size()) std::abort();
     doc.attributeName(1);
-    doc.getData();
+    doc.getData(value);
+    if (value != doc.getData() || doc.tagNameView() != doc.tagName()) std::abort();
     if (depth < 64 && doc.intoElement()) {
       Walk(doc, depth + 1);
       doc.outOfElement();
@@ -37,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (doc.findElement()) {
     doc.setAttribute("fz", text.substr(0, 16));
     doc.setAttribute("fz", "<\"&'>");
+    doc.setAttribute("parts", {text.substr(0, 8), "<\"&'>", text.substr(8, 8)});
     doc.intoElement();
     doc.findElement();
     doc.addElement("added", "x]]>y", CXmlDocument::kAddCdata);

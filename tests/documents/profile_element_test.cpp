@@ -89,6 +89,23 @@ TEST(ProfileTree, PathAccessWithQualifiers) {
   EXPECT_EQ(e.findChildren("r.list", found), 1);
 }
 
+TEST(ProfileTree, ReadDecodesValuesAndKeepsTheLastOfARepeatedName) {
+  Tree t;
+  t.setString("r.kept", "old");
+  ASSERT_TRUE(t.loadText("<r kept='' always='a&amp;b' extra='1' extra='&lt;2' name='q'/>"));
+  std::string value;
+  EXPECT_TRUE(t.getString("r.kept", value));
+  EXPECT_EQ(value, "");  // an empty value takes the default
+  EXPECT_TRUE(t.getString("r.always", value));
+  EXPECT_EQ(value, "a&b");
+  EXPECT_TRUE(t.getString("r.extra", value));
+  EXPECT_EQ(value, "<2");
+  EXPECT_EQ(t.effectiveQualifier(), "q");
+  int extras = 0;
+  for (const auto& a : t.attributes) extras += a.name == "extra";
+  EXPECT_EQ(extras, 1);
+}
+
 TEST(ProfileTree, ReadSortsChildrenStablyByTag) {
   Element e = ReadText("<r><b k='1'/><a/><b k='2'/><c/><a k='3'/></r>");
   std::vector<std::string> order;

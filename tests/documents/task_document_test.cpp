@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "tests/support/scratch.h"
 #include "tests/support/special_files.h"
 #include "transfer/documents/task_document.h"
+#include "transfer/documents/xml_document.h"
 
 namespace {
 
@@ -72,6 +75,33 @@ TEST(TaskDocument, LargeItemListSplitsCompletely) {
   const auto items = commandLine::splitItemList(text, "_orvex_");
   ASSERT_EQ(items.size(), 200000u);
   EXPECT_EQ(items.back(), "/v/f199999.mp4|M4V|t|1|");
+}
+
+// Loading keeps the items where the list was read; the views, the copies
+// and the tail read as splitItemList reads the same text.
+TEST(TaskDocument, LoadedItemsReadAsTheSplitList) {
+  for (const char* list : {"0|", "3|a_orvex_b_orvex_c_orvex_", "2|a_orvex_b_orvex_c_orvex_", "5|a_orvex_b_orvex_",
+                           "2|a_orvex_b", "x|a_orvex_", "2|_orvex__orvex_", "1|x&amp;y|_orvex_", "no bar"}) {
+    const std::string text = std::string("<format><common><item path_type='") + list + "'/></common></format>";
+    commandLine t;
+    t.addItem("gone", "", "");
+    ASSERT_TRUE(t.loadText(text)) << list;
+    std::string tail;
+    const std::vector<std::string> split =
+        commandLine::splitItemList(CXmlDocument::unescapeText(list, std::strlen(list)), "_orvex_", &tail);
+    EXPECT_EQ(t.items(), split) << list;
+    ASSERT_EQ(t.itemCount(), split.size()) << list;
+    for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(t.item(i), split[i]) << list;
+    EXPECT_EQ(t.itemListTail(), tail) << list;
+  }
+  // Added items read without their separator, and are saved behind the
+  // loaded ones with the count of both.
+  commandLine t;
+  ASSERT_TRUE(t.loadText("<format><common><item path_type='1|a|_orvex_tail'/></common></format>"));
+  t.addItem("p", "|q|", "");
+  t.addItem("x", "y", "z");
+  EXPECT_EQ(t.items(), (std::vector<std::string>{"a|", "p|q|", "x|y|z|"}));
+  EXPECT_NE(t.saveText().find("path_type=\"3|a|_orvex_p|q|_orvex_x|y|z|_orvex_\""), std::string::npos);
 }
 
 TEST(TaskDocument, FilesThatDoNotLoadSayWhyAndLeaveMembersAlone) {

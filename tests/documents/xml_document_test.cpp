@@ -2,6 +2,10 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/support/scratch.h"
 #include "transfer/documents/xml_document.h"
@@ -95,6 +99,57 @@ TEST(XmlNavigation, AttributesAreReadUnescaped) {
   EXPECT_FALSE(doc.outOfElement());
 }
 
+// The allocation-free reads see exactly what the copying ones see.
+TEST(XmlNavigation, AttributeViewsAgreeWithTheCopyingReads) {
+  struct Case {
+    const char* tag;
+    std::vector<std::pair<std::string, std::string>> all;  // name, decoded value, in order
+  };
+  const Case cases[] = {
+      {"<x/>", {}},
+      {"<x v='a&amp;b&#65;' w=\"\" bare=3 />", {{"v", "a&bA"}, {"w", ""}, {"bare", "3"}}},
+      {"<x d='1' e='&lt;' d='2'/>", {{"d", "1"}, {"e", "<"}, {"d", "2"}}},  // a lookup finds the first d
+      {"<x a = 'spaced' / = flag z=\"q'q\"></x>", {{"a", "spaced"}, {"flag", ""}, {"z", "q'q"}}},
+      {"<x p='&unknown; & &amp'></x>", {{"p", "&unknown; & &amp"}}},
+  };
+  for (const Case& c : cases) {
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.setDocument(c.tag)) << c.tag;
+    ASSERT_TRUE(doc.findElement());
+    EXPECT_EQ(doc.tagNameView(), "x");
+    EXPECT_EQ(doc.attributes(), c.all) << c.tag;
+    std::vector<std::pair<std::string, std::string>> viewed;
+    std::string_view name, raw;
+    std::string scratch = "left over";
+    for (size_t cursor = 0; doc.nextAttribute(cursor, name, raw);)
+      viewed.emplace_back(std::string(name), std::string(CXmlDocument::decoded(raw, scratch)));
+    EXPECT_EQ(viewed, c.all) << c.tag;
+    for (const auto& nv : c.all) {
+      std::string value = "stale";
+      ASSERT_TRUE(doc.getAttribute(std::string_view(nv.first), value)) << nv.first;
+      EXPECT_EQ(value, doc.getAttribute(nv.first.c_str())) << nv.first;
+      ASSERT_TRUE(doc.findAttributeRaw(nv.first, raw));
+      EXPECT_EQ(CXmlDocument::unescapeText(raw.data(), raw.size()), value);
+    }
+    std::string value = "stale";
+    EXPECT_FALSE(doc.getAttribute(std::string_view("missing"), value));
+    EXPECT_EQ(value, "");
+    EXPECT_FALSE(doc.findAttributeRaw("", raw));
+  }
+  // Nothing to read before an element is found.
+  CXmlDocument doc;
+  ASSERT_TRUE(doc.setDocument("<r a='1'><![CDATA[<b>]]>t&amp;u</r>"));
+  size_t cursor = 0;
+  std::string_view name, raw;
+  EXPECT_FALSE(doc.nextAttribute(cursor, name, raw));
+  EXPECT_EQ(doc.tagNameView(), "");
+  ASSERT_TRUE(doc.findElement());
+  std::string data = "stale";
+  doc.getData(data);
+  EXPECT_EQ(data, "<b>t&u");
+  EXPECT_EQ(data, doc.getData());
+}
+
 TEST(XmlEscaping, UnescapeTable) {
   struct Case {
     const char* in;
@@ -148,6 +203,27 @@ TEST(XmlEdit, SetAttributeEscapesAndKeepsIndexConsistent) {
   ASSERT_TRUE(doc.setAttribute("n", "1"));
   EXPECT_EQ(doc.document(), "<r a='longer value' b=\"say &quot;&lt;hi&gt;&quot;\"><c k='' n=\"1\"/></r>");
   // The edited text parses to the same thing.
+  CXmlDocument again;
+  EXPECT_TRUE(again.setDocument(doc.document()));
+}
+
+TEST(XmlEdit, ValueInPartsIsWrittenEscapedInPlace) {
+  CXmlDocument doc;
+  ASSERT_TRUE(doc.setDocument("<r a='1' b=\"\"><c k='v'/></r>"));
+  ASSERT_TRUE(doc.findElement("r"));
+  ASSERT_TRUE(doc.setAttribute("a", {"p<", "&q", ""}));
+  ASSERT_TRUE(doc.setAttribute("b", {"1", "\"2'"}));
+  ASSERT_TRUE(doc.setAttribute("n", {}));
+  // A part as large as the document goes in whole.
+  const std::string big(1 << 20, 'z');
+  ASSERT_TRUE(doc.setAttribute("big", {"3|", big}));
+  EXPECT_EQ(doc.document(), "<r a='p&lt;&amp;q' b=\"1&quot;2&apos;\" n=\"\" big=\"3|" + big + "\"><c k='v'/></r>");
+  EXPECT_EQ(doc.getAttribute("a"), "p<&q");
+  EXPECT_EQ(doc.getAttribute("b"), "1\"2'");
+  // The index still finds the child behind the grown start tag.
+  ASSERT_TRUE(doc.intoElement());
+  ASSERT_TRUE(doc.findElement("c"));
+  EXPECT_EQ(doc.getAttribute("k"), "v");
   CXmlDocument again;
   EXPECT_TRUE(again.setDocument(doc.document()));
 }

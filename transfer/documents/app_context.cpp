@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -59,9 +60,11 @@ struct TaskItem {
 // more separators than the count says), so that it can be refused whole
 // rather than read as a file relative to the working folder.
 std::vector<TaskItem> TaskItems(const profileex::commandLine& task) {
-  std::vector<std::string> pieces = task.items();
+  std::vector<std::string_view> pieces;
+  pieces.reserve(task.itemCount());
+  for (size_t i = 0; i < task.itemCount(); ++i) pieces.push_back(task.item(i));
   const std::string& separator = task.itemSeparator();
-  const std::string& tail = task.itemListTail();
+  const std::string_view tail = task.itemListTail();
   for (size_t from = 0; from < tail.size();) {
     size_t end = tail.find(separator, from);
     if (end == std::string::npos) end = tail.size();
@@ -69,9 +72,10 @@ std::vector<TaskItem> TaskItems(const profileex::commandLine& task) {
     from = end + separator.size();
   }
   std::vector<TaskItem> items;
+  items.reserve(pieces.size());
   std::string joined;
   size_t parts = 0;
-  for (const std::string& piece : pieces) {
+  for (const std::string_view piece : pieces) {
     if (parts > 0) joined += separator;
     joined += piece;
     ++parts;
@@ -248,7 +252,7 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
                          (kept.empty() ? std::string() : "; it was kept as " + kept) + ".");
     } else if (SameWord(previous.sourceDevice(), task.sourceDevice())) {
       merge = true;
-    } else if (!previous.items().empty()) {
+    } else if (previous.itemCount() > 0) {
       const std::string kept = KeepAsBad(statePath);
       notices_.push_back("The files still queued from " + previous.sourceDevice() + " were kept in " +
                          (kept.empty() ? statePath : kept) + "; the task from " + task.sourceDevice() +
@@ -266,9 +270,10 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   if (merge) {
     for (const std::string& name : TargetNames(previous.targetDevices()))
       if (listed.insert(name).second) targets.push_back(name);
-    for (const std::string& item : previous.items()) {
-      queuedAt.emplace(PairKey(item), kept.size());
-      kept.push_back(item);
+    kept.reserve(previous.itemCount() + items.size());
+    for (size_t i = 0; i < previous.itemCount(); ++i) {
+      kept.emplace_back(previous.item(i));
+      queuedAt.emplace(PairKey(kept.back()), kept.size() - 1);
     }
   }
   for (const std::string& name : TargetNames(task.targetDevices()))
@@ -288,6 +293,9 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   std::string targetText;
   for (const std::string& name : targets) targetText += name + "|";
   state.setTargetDevices(targetText);
+  size_t keptBytes = 0;
+  for (const std::string& item : kept) keptBytes += item.size();
+  state.reserveItems(kept.size(), keptBytes);
   for (const std::string& item : kept) state.addItem(item, "", "");
   // Written beside and renamed over: a failed write keeps the previous state.
   errno = 0;

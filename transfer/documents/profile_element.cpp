@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
-#include <unordered_map>
 
 #include "platform/files.h"
 #include "transfer/documents/xml_document.h"
@@ -362,19 +361,26 @@ bool Element::read(CXmlDocument& doc) {
     present = false;
     return false;
   }
-  std::unordered_map<std::string, size_t> known;
-  for (size_t i = 0; i < attributes.size(); ++i) known.emplace(attributes[i].name, i);
-  for (auto& nv : doc.attributes()) {
-    auto it = known.find(nv.first);
-    if (it != known.end()) {
-      Attribute& a = attributes[it->second];
-      a.value = nv.second.empty() ? a.defaultValue : std::move(nv.second);
+  // Attributes are read as views of the document; a value is copied once,
+  // into the tree, and decoded only when it holds a reference. A name read
+  // twice keeps the last value.
+  std::string_view attributeName, raw;
+  std::string scratch;
+  for (size_t cursor = 0; doc.nextAttribute(cursor, attributeName, raw);) {
+    const std::string_view value = CXmlDocument::decoded(raw, scratch);
+    size_t at = 0;
+    while (at < attributes.size() && attributes[at].name != attributeName) ++at;
+    if (at == attributes.size()) {
+      attributes.push_back({std::string(attributeName), std::string(value), std::string(value), true, true});
+    } else if (value.empty()) {
+      attributes[at].value = attributes[at].defaultValue;
+    } else if (value.data() == scratch.data()) {
+      attributes[at].value.swap(scratch);
     } else {
-      known.emplace(nv.first, attributes.size());
-      attributes.push_back({nv.first, nv.second, nv.second, true, true});
+      attributes[at].value.assign(value.data(), value.size());
     }
-    if (nv.first == "name") {
-      qualifier = attributes[known[nv.first]].value;
+    if (attributeName == "name") {
+      qualifier = attributes[at].value;
       hasNameAttribute = true;
     }
   }
@@ -423,6 +429,7 @@ bool profilebase::save(const std::string& path) {
   lastError_.clear();
   document_ = std::make_shared<CXmlDocument>();
   write(*document_);
+  finishDocument(*document_);
   rememberPath(path);
   if (document_->saveFile(path)) return true;
   lastError_ = document_->resultText();
@@ -468,6 +475,7 @@ bool profilebase::readFrom(const std::shared_ptr<CXmlDocument>& doc) {
 std::string profilebase::toText() const {
   CXmlDocument doc;
   write(doc);
+  finishDocument(doc);
   return doc.document();
 }
 

@@ -132,6 +132,12 @@ class profilebase : public Element {
   const std::shared_ptr<CXmlDocument>& document() const { return document_; }
 
  protected:
+  // Called with the document the tree was just written into, before it is
+  // saved or turned into text: what a subclass keeps outside the tree goes
+  // in here.
+  virtual void finishDocument(CXmlDocument&) const {}
+  // Lets go of the document last loaded or saved.
+  void dropDocument() { document_.reset(); }
   void setMaxFileBytes(uint64_t bytes) { maxFileBytes_ = bytes; }
   void setLastError(const std::string& text) { lastError_ = text; }
 

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "transfer/documents/xml_document.h"
+
 namespace profileex {
 
 namespace {
@@ -41,11 +43,29 @@ commandLine::commandLine() {
 
 commandLine::~commandLine() = default;
 
-void commandLine::addItem(const std::string& a, const std::string& b, const std::string& c) {
-  if (c.empty())
-    items_.push_back(a + b + separator_);
-  else
-    items_.push_back(a + "|" + b + "|" + c + "|" + separator_);
+std::vector<std::string> commandLine::items() const {
+  std::vector<std::string> out;
+  out.reserve(itemCount());
+  for (size_t i = 0; i < itemCount(); ++i) out.emplace_back(item(i));
+  return out;
+}
+
+void commandLine::addItem(std::string_view a, std::string_view b, std::string_view c) {
+  itemText_.append(a.data(), a.size());
+  if (!c.empty()) itemText_ += '|';
+  itemText_.append(b.data(), b.size());
+  if (!c.empty()) {
+    itemText_ += '|';
+    itemText_.append(c.data(), c.size());
+    itemText_ += '|';
+  }
+  itemEnds_.push_back(itemText_.size());
+  itemText_ += separator_;
+}
+
+void commandLine::reserveItems(size_t count, size_t bytes) {
+  itemText_.reserve(itemText_.size() + bytes + count * separator_.size());
+  itemEnds_.reserve(itemEnds_.size() + count);
 }
 
 void commandLine::storeMembers() {
@@ -53,14 +73,17 @@ void commandLine::storeMembers() {
   setString("format.target_device", targetDevices_);
   setString("format.language", language_);
   setString("format.version", "001");
-  size_t total = 16;
-  for (const std::string& item : items_) total += item.size();
-  std::string list;
-  list.reserve(total);
-  list += std::to_string(items_.size());
-  list += '|';
-  for (const std::string& item : items_) list += item;
-  setString("format.common.item.path_type", std::move(list));
+  // The item list goes straight into the document (finishDocument).
+  setString("format.common.item.path_type", std::string());
+}
+
+void commandLine::finishDocument(CXmlDocument& doc) const {
+  doc.resetPosition();
+  const bool found = doc.findElement("format") && doc.intoElement() && doc.findElement("common") &&
+                     doc.intoElement() && doc.findElement("item");
+  if (!found) return;  // no <common> written: a task read without one
+  const std::string count = std::to_string(itemCount()) + "|";
+  doc.setAttribute("path_type", {count, itemText_});
 }
 
 bool commandLine::save(const std::string& path) {
@@ -109,18 +132,43 @@ bool commandLine::loadText(const std::string& text) {
 }
 
 bool commandLine::takeFrom(commandLine& fresh) {
-  // The item list can be large: take it out before the tree is copied.
+  // The item list can be large: take it out before the tree is copied, and
+  // let go of the document text it was read from.
   std::string list;
   fresh.takeString("format.common.item.path_type", list);
+  fresh.dropDocument();
   static_cast<profilebase&>(*this) = static_cast<const profilebase&>(fresh);
-  items_.clear();
   std::string text;
   // An empty source keeps the current one ("local" for a fresh document).
   if (getString("format.source_device", text) && !text.empty()) sourceDevice_ = text;
   if (getString("format.target_device", text)) targetDevices_ = text;
   if (getString("format.language", text)) language_ = text;
-  items_ = splitItemList(list, separator_, &itemListTail_);
+  takeItemList(std::move(list));
   return true;
+}
+
+// Read as splitItemList reads, but the items stay where they are: the
+// count and the tail are cut off the list in place and it becomes the items.
+void commandLine::takeItemList(std::string&& list) {
+  itemEnds_.clear();
+  itemListTail_.clear();
+  itemText_.clear();
+  const size_t bar = list.find('|');
+  if (bar == std::string::npos || separator_.empty()) return;
+  long count = LeadingNumber(list);
+  const size_t first = bar + 1;
+  size_t from = first;
+  itemEnds_.reserve(size_t(std::max(0L, std::min<long>(count, long((list.size() - from) / separator_.size())))));
+  for (; count > 0; --count) {
+    const size_t end = list.find(separator_, from);
+    if (end == std::string::npos) break;
+    itemEnds_.push_back(end - first);
+    from = end + separator_.size();
+  }
+  if (from < list.size()) itemListTail_.assign(list, from, std::string::npos);
+  list.resize(from);
+  list.erase(0, first);
+  itemText_ = std::move(list);
 }
 
 }  // namespace profileex

@@ -9,8 +9,10 @@
 // 63 MB); lastError() says why a load failed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "transfer/documents/profile_element.h"
@@ -33,13 +35,24 @@ class commandLine : public profilebase {
   const std::string& language() const { return language_; }
   const std::string& itemSeparator() const { return separator_; }
 
-  std::vector<std::string> items() const { return items_; }
+  // The items, each without its separator. items() copies them all; the
+  // count and views below read them where they are kept.
+  std::vector<std::string> items() const;
+  size_t itemCount() const { return itemEnds_.size(); }
+  // Item i (below itemCount()); the view holds until the items change.
+  std::string_view item(size_t i) const {
+    const size_t start = i == 0 ? 0 : itemEnds_[i - 1] + separator_.size();
+    return std::string_view(itemText_).substr(start, itemEnds_[i] - start);
+  }
   // Text of the item list left over after the counted items: empty for
   // documents this program writes; a path holding the item separator
   // leaves more separators than the count says.
   const std::string& itemListTail() const { return itemListTail_; }
   // Appends a + b + separator when c is empty, else a|b|c| + separator.
-  void addItem(const std::string& a, const std::string& b, const std::string& c);
+  void addItem(std::string_view a, std::string_view b, std::string_view c);
+  // Room for count more items of bytes in all (separators not counted), so
+  // that adding them does not move the list.
+  void reserveItems(size_t count, size_t bytes);
 
   // Writes the document (atomically); the result of the write is passed back.
   bool save(const std::string& path);
@@ -48,7 +61,8 @@ class commandLine : public profilebase {
   // kMaxTaskFileBytes, not well formed, another root. An item list whose
   // count exceeds the items present stops after the last separator.
   bool load(const std::string& path);
-  // The same over a document text.
+  // The same over a document text. After a load the item list is kept only
+  // as the items (document() is empty): a state file's list can be large.
   bool loadText(const std::string& text);
   std::string saveText();
 
@@ -56,14 +70,22 @@ class commandLine : public profilebase {
   static std::vector<std::string> splitItemList(const std::string& text, const std::string& separator,
                                                 std::string* tail = nullptr);
 
+ protected:
+  void finishDocument(CXmlDocument& doc) const override;
+
  private:
   void storeMembers();
   bool takeFrom(commandLine& loaded);
+  // Makes the item list text ("count|" and the items) the items, in place.
+  void takeItemList(std::string&& list);
 
   std::string sourceDevice_ = "local";
   std::string targetDevices_;
   std::string language_;
-  std::vector<std::string> items_;
+  // Every item followed by the separator, as in the document, and where
+  // each item ends: one block however many items there are.
+  std::string itemText_;
+  std::vector<size_t> itemEnds_;
   std::string itemListTail_;
   std::string separator_ = "_orvex_";
 };

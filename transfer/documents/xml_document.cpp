@@ -29,7 +29,8 @@ bool IsName(const std::string& name) {
 
 // Offset of the first byte that escaping changes (text size when none). Most
 // values have none: a few fast scans find that out without a byte loop.
-size_t FirstSpecial(const std::string& text, bool attribute) {
+size_t FirstSpecial(std::string_view text, bool attribute) {
+  if (text.empty()) return 0;
   const char* specials = attribute ? "<&>\"'" : "<&>";
   size_t first = text.size();
   for (const char* c = specials; *c; ++c) {
@@ -39,7 +40,43 @@ size_t FirstSpecial(const std::string& text, bool attribute) {
   return first;
 }
 
-bool NeedsEscape(const std::string& text, bool attribute) { return FirstSpecial(text, attribute) != text.size(); }
+inline bool IsSpecial(char c, bool attribute) {
+  return c == '<' || c == '&' || c == '>' || (attribute && (c == '"' || c == '\''));
+}
+
+// The escaped length of text (escapeText without kept references).
+size_t EscapedSize(std::string_view text, bool attribute) {
+  size_t size = text.size();
+  for (size_t i = FirstSpecial(text, attribute); i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '<' || c == '>') size += 3;
+    else if (c == '&') size += 4;
+    else if (attribute && (c == '"' || c == '\'')) size += 5;
+  }
+  return size;
+}
+
+// Writes text escaped at out (EscapedSize bytes); returns the end.
+char* WriteEscaped(std::string_view text, bool attribute, char* out) {
+  size_t i = 0;
+  size_t run = FirstSpecial(text, attribute);
+  for (;;) {
+    out = std::copy(text.data() + i, text.data() + run, out);
+    if (run >= text.size()) return out;
+    const char* ref;
+    switch (text[run]) {
+      case '<': ref = "&lt;"; break;
+      case '>': ref = "&gt;"; break;
+      case '"': ref = "&quot;"; break;
+      case '\'': ref = "&apos;"; break;
+      default: ref = "&amp;"; break;
+    }
+    out = std::copy(ref, ref + std::strlen(ref), out);
+    i = run + 1;
+    run = i;
+    while (run < text.size() && !IsSpecial(text[run], attribute)) ++run;
+  }
+}
 
 inline bool IsTagEnd(unsigned char c) { return IsSpace(c) || c == '/' || c == '>'; }
 
@@ -614,15 +651,16 @@ size_t CXmlDocument::attributesEnd(uint32_t i) const {
   return end;
 }
 
-bool CXmlDocument::findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
-                                 std::vector<AttrSpan>* all) const {
+bool CXmlDocument::scanAttribute(uint32_t i, size_t from, AttrSpan& out) const {
   if (i == 0 || i >= used_) return false;
-  size_t nameOff, tagNameLen;
-  tagNameSpan(i, nameOff, tagNameLen);
   const char* p = text_.data();
-  size_t end = attributesEnd(i);
-  size_t j = nameOff + tagNameLen;
-  int n = 0;
+  const size_t end = attributesEnd(i);
+  size_t j = from;
+  if (j == 0) {
+    size_t nameOff, tagNameLen;
+    tagNameSpan(i, nameOff, tagNameLen);
+    j = nameOff + tagNameLen;
+  }
   while (j < end) {
     while (j < end && IsSpace(p[j])) ++j;
     if (j >= end) break;
@@ -655,12 +693,18 @@ bool CXmlDocument::findAttribute(uint32_t i, const char* name, size_t nameLen, i
         a.valueLen = v - k;
         a.end = v;
       }
-      j = a.end;
     }
-    if (all) {
-      all->push_back(a);
-      continue;
-    }
+    out = a;
+    return true;
+  }
+  return false;
+}
+
+bool CXmlDocument::findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out) const {
+  const char* p = text_.data();
+  int n = 0;
+  AttrSpan a;
+  for (size_t from = 0; scanAttribute(i, from, a); from = a.end) {
     const bool hit = name ? (a.nameLen == nameLen && std::memcmp(p + a.nameOff, name, nameLen) == 0) : n == index;
     if (hit) {
       out = a;
@@ -685,36 +729,78 @@ std::string CXmlDocument::getAttribute(const char* name) const {
 
 std::vector<std::pair<std::string, std::string>> CXmlDocument::attributes() const {
   std::vector<std::pair<std::string, std::string>> out;
-  std::vector<AttrSpan> spans;
-  AttrSpan unused;
-  findAttribute(pos_, nullptr, 0, -1, unused, &spans);
-  out.reserve(spans.size());
-  for (const AttrSpan& a : spans)
-    out.emplace_back(text_.substr(a.nameOff, a.nameLen), unescapeText(text_.data() + a.valueOff, a.valueLen));
+  out.reserve(4);
+  std::string_view name, raw;
+  std::string scratch;
+  for (size_t cursor = 0; nextAttribute(cursor, name, raw);)
+    out.emplace_back(std::string(name), std::string(decoded(raw, scratch)));
   return out;
 }
 
+std::string_view CXmlDocument::tagNameView() const {
+  size_t off, len;
+  tagNameSpan(pos_, off, len);
+  return std::string_view(text_.data() + off, len);
+}
+
+bool CXmlDocument::nextAttribute(size_t& cursor, std::string_view& name, std::string_view& rawValue) const {
+  AttrSpan a;
+  if (!scanAttribute(pos_, cursor, a)) return false;
+  // The next scan starts behind this attribute (never at 0, which means "first").
+  cursor = a.end;
+  name = std::string_view(text_.data() + a.nameOff, a.nameLen);
+  rawValue = std::string_view(text_.data() + a.valueOff, a.valueLen);
+  return true;
+}
+
+bool CXmlDocument::findAttributeRaw(std::string_view name, std::string_view& rawValue) const {
+  AttrSpan a;
+  if (!findAttribute(pos_, name.data(), name.size(), -1, a)) return false;
+  rawValue = std::string_view(text_.data() + a.valueOff, a.valueLen);
+  return true;
+}
+
+bool CXmlDocument::getAttribute(std::string_view name, std::string& out) const {
+  out.clear();
+  std::string_view raw;
+  if (!findAttributeRaw(name, raw)) return false;
+  appendUnescaped(raw, out);
+  return true;
+}
+
+std::string_view CXmlDocument::decoded(std::string_view raw, std::string& scratch) {
+  if (raw.empty() || std::memchr(raw.data(), '&', raw.size()) == nullptr) return raw;
+  scratch.clear();
+  appendUnescaped(raw, scratch);
+  return scratch;
+}
+
 std::string CXmlDocument::getData() const {
-  if (!pos_) return std::string();
+  std::string out;
+  getData(out);
+  return out;
+}
+
+void CXmlDocument::getData(std::string& out) const {
+  out.clear();
+  if (!pos_) return;
   const ElemPos& r = pos(pos_);
-  if (r.endTagLen == 0 || r.length < r.startTagLen + r.endTagLen) return std::string();
+  if (r.endTagLen == 0 || r.length < r.startTagLen + r.endTagLen) return;
   const size_t off = size_t(r.start) + r.startTagLen;
   const size_t len = r.length - r.startTagLen - r.endTagLen;
   // Text parts unescaped, CDATA sections taken as they stand.
-  std::string out;
   const std::string_view body(text_.data() + off, len);
   size_t from = 0;
   while (from < body.size()) {
     const size_t cdata = body.find("<![CDATA[", from);
     const size_t textEnd = cdata == std::string_view::npos ? body.size() : cdata;
-    out += unescapeText(body.data() + from, textEnd - from);
+    appendUnescaped(body.substr(from, textEnd - from), out);
     if (cdata == std::string_view::npos) break;
     const size_t close = body.find("]]>", cdata + 9);
     const size_t end = close == std::string_view::npos ? body.size() : close;
     out.append(body.data() + cdata + 9, end - cdata - 9);
     from = close == std::string_view::npos ? body.size() : close + 3;
   }
-  return out;
 }
 
 // ---- edits ----
@@ -722,7 +808,35 @@ std::string CXmlDocument::getData() const {
 void CXmlDocument::splice(size_t offset, size_t removed, const std::string& replacement, uint32_t owner,
                           bool inStartTag) {
   text_.replace(offset, removed, replacement);
-  const int64_t delta = int64_t(replacement.size()) - int64_t(removed);
+  shiftIndex(offset, removed, int64_t(replacement.size()) - int64_t(removed), owner, inStartTag);
+}
+
+void CXmlDocument::spliceEscaped(size_t offset, size_t removed, std::string_view before,
+                                 std::initializer_list<std::string_view> valueParts, std::string_view after,
+                                 uint32_t owner, bool inStartTag) {
+  size_t inserted = before.size() + after.size();
+  for (std::string_view part : valueParts) inserted += EscapedSize(part, true);
+  const size_t newSize = text_.size() - removed + inserted;
+  if (newSize <= text_.capacity()) {
+    text_.replace(offset, removed, inserted, '\0');
+  } else {
+    // A large insertion gets exactly the room it needs (a string would
+    // double); a small one grows the text geometrically, as edits add up.
+    std::string next;
+    next.reserve(inserted >= text_.size() ? newSize : std::max(newSize, 2 * text_.capacity()));
+    next.append(text_, 0, offset);
+    next.append(inserted, '\0');
+    next.append(text_, offset + removed, std::string::npos);
+    text_.swap(next);
+  }
+  char* out = &text_[offset];
+  out = std::copy(before.begin(), before.end(), out);
+  for (std::string_view part : valueParts) out = WriteEscaped(part, true, out);
+  std::copy(after.begin(), after.end(), out);
+  shiftIndex(offset, removed, int64_t(inserted) - int64_t(removed), owner, inStartTag);
+}
+
+void CXmlDocument::shiftIndex(size_t offset, size_t removed, int64_t delta, uint32_t owner, bool inStartTag) {
   const size_t threshold = offset + removed;
   for (uint32_t j = 1; j < used_; ++j) {
     ElemPos& r = pos(j);
@@ -764,16 +878,21 @@ bool CXmlDocument::startTagIsClean(uint32_t i) const {
 }
 
 bool CXmlDocument::setAttribute(const std::string& name, const std::string& value) {
+  return setAttribute(name, {std::string_view(value)});
+}
+
+bool CXmlDocument::setAttribute(const std::string& name, std::initializer_list<std::string_view> valueParts) {
   if (!pos_ || !IsName(name)) return false;  // a bad name would break the document
   if (!startTagIsClean(pos_)) return false;  // editing a damaged tag could break it further
-  std::string escapedCopy;
-  const std::string& escaped = NeedsEscape(value, true) ? (escapedCopy = escapeText(value, true)) : value;
+  uint64_t total = text_.size();
+  for (std::string_view part : valueParts) total += EscapedSize(part, true);
+  if (total + name.size() + 8 >= std::numeric_limits<uint32_t>::max()) return false;  // offsets are 32-bit
   AttrSpan a;
   if (findAttribute(pos_, name.c_str(), name.size(), -1, a)) {
     if (a.quoted) {
-      splice(a.valueOff, a.valueLen, escaped, pos_, true);
+      spliceEscaped(a.valueOff, a.valueLen, {}, valueParts, {}, pos_, true);
     } else {
-      splice(a.nameOff + a.nameLen, a.end - a.nameOff - a.nameLen, "=\"" + escaped + "\"", pos_, true);
+      spliceEscaped(a.nameOff + a.nameLen, a.end - a.nameOff - a.nameLen, "=\"", valueParts, "\"", pos_, true);
     }
     return true;
   }
@@ -785,7 +904,8 @@ bool CXmlDocument::setAttribute(const std::string& name, const std::string& valu
   tagNameSpan(pos_, nameEnd, nameLen);
   nameEnd += nameLen;
   while (at > nameEnd && IsSpace(text_[at - 1])) --at;
-  splice(at, 0, std::string(" ") + name + "=\"" + escaped + "\"", pos_, true);
+  const std::string before = " " + name + "=\"";
+  spliceEscaped(at, 0, before, valueParts, "\"", pos_, true);
   return true;
 }
 
@@ -935,10 +1055,23 @@ std::string CXmlDocument::escapeText(const std::string& text, bool attribute, bo
 
 std::string CXmlDocument::unescapeText(const char* text, size_t length) {
   std::string out;
-  out.reserve(length);
+  appendUnescaped(std::string_view(text, length), out);
+  return out;
+}
+
+void CXmlDocument::appendUnescaped(std::string_view in, std::string& out) {
+  const char* text = in.data();
+  const size_t length = in.size();
+  const void* firstAmp = length ? std::memchr(text, '&', length) : nullptr;
+  if (!firstAmp) {
+    out.append(text, length);
+    return;
+  }
+  out.reserve(out.size() + length);
   size_t i = 0;
+  const void* amp = firstAmp;
   while (i < length) {
-    const void* amp = std::memchr(text + i, '&', length - i);
+    if (i > 0) amp = std::memchr(text + i, '&', length - i);
     const size_t a = amp ? size_t(static_cast<const char*>(amp) - text) : length;
     out.append(text + i, a - i);
     if (a >= length) break;
@@ -985,5 +1118,4 @@ std::string CXmlDocument::unescapeText(const char* text, size_t length) {
       i = a + 1;
     }
   }
-  return out;
 }

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,14 +71,38 @@ class CXmlDocument {
   // when it holds no markup); empty for empty elements.
   std::string getData() const;
 
+  // Reads that allocate nothing, for walks over large documents. The views
+  // point into the document text and hold until it is next edited or set.
+  std::string_view tagNameView() const;
+  // Steps through the current element's attributes in document order: start
+  // with cursor 0; each call gives the next name and its value as written
+  // (references not decoded, see decoded()); false after the last.
+  bool nextAttribute(size_t& cursor, std::string_view& name, std::string_view& rawValue) const;
+  // The first attribute of that name, its value as written; false when the
+  // current element has none.
+  bool findAttributeRaw(std::string_view name, std::string_view& rawValue) const;
+  // getAttribute into out, reusing its storage; false (out emptied) when absent.
+  bool getAttribute(std::string_view name, std::string& out) const;
+  // getData into out, reusing its storage.
+  void getData(std::string& out) const;
+  // The value with references decoded: raw itself when it holds no '&',
+  // else the decoded text, kept in scratch.
+  static std::string_view decoded(std::string_view raw, std::string& scratch);
+
   // Edits.
   bool setAttribute(const std::string& name, const std::string& value);
+  // The same with the value given in parts, written one after the other
+  // straight into the document (escaped), never joined in a string first:
+  // for values as large as the document.
+  bool setAttribute(const std::string& name, std::initializer_list<std::string_view> valueParts);
   bool addElement(const char* name, const char* data = nullptr, int flags = 0);
   bool removeElement();
 
   // Escaping helpers. keepReferences copies well-formed "&...;" references.
   static std::string escapeText(const std::string& text, bool attribute, bool keepReferences = false);
   static std::string unescapeText(const char* text, size_t length);
+  // Appends text with its references decoded to out.
+  static void appendUnescaped(std::string_view text, std::string& out);
 
  private:
   struct ElemPos {
@@ -128,6 +154,15 @@ class CXmlDocument {
   // Splices replacement into the text at [offset, offset + removed) inside the
   // element `owner` (its start tag when inStartTag) and shifts the index.
   void splice(size_t offset, size_t removed, const std::string& replacement, uint32_t owner, bool inStartTag);
+  // The same with the replacement before + escaped value parts + after, each
+  // part written in place (the text grows once, to its exact size when the
+  // insertion is large).
+  void spliceEscaped(size_t offset, size_t removed, std::string_view before,
+                     std::initializer_list<std::string_view> valueParts, std::string_view after, uint32_t owner,
+                     bool inStartTag);
+  // Shifts the index after the text at [offset, offset + removed) became
+  // delta bytes longer.
+  void shiftIndex(size_t offset, size_t removed, int64_t delta, uint32_t owner, bool inStartTag);
   // Attribute located in the current element's start tag.
   struct AttrSpan {
     size_t nameOff = 0, nameLen = 0, valueOff = 0, valueLen = 0, end = 0;
@@ -139,9 +174,11 @@ class CXmlDocument {
   // Whether the start tag of element i holds only well-formed attributes
   // (names, and quoted values that close); only such a tag is edited.
   bool startTagIsClean(uint32_t i) const;
-  // By name, or the index-th when name is null; with all, collects every one.
-  bool findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out,
-                     std::vector<AttrSpan>* all = nullptr) const;
+  // By name, or the index-th when name is null.
+  bool findAttribute(uint32_t i, const char* name, size_t nameLen, int index, AttrSpan& out) const;
+  // The attribute of element i at or after offset `from` in its start tag
+  // (0: the first); false after the last.
+  bool scanAttribute(uint32_t i, size_t from, AttrSpan& out) const;
 
   std::string text_;
   std::string result_;
