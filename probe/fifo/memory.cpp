@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace libutilos {
+
 bool CStdHeapMemory::Allocate(size_t size) {
   Release();
   if (size == 0) return false;
@@ -71,3 +73,5 @@ void CLocker::Leave() {
     lock_->Unlock();
   }
 }
+
+}  // namespace libutilos
