@@ -1,7 +1,5 @@
 #include "probe/driver/kovcheck_run.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
