@@ -49,4 +49,19 @@ struct FileFault {
 void SetFileFaults(const std::vector<FileFault>& faults);
 void ClearFileFaults();
 
+// --- Small files and device nodes of the probe ---
+// Opens a device node for reading and writing (closed on exec); -1 with
+// errno set on failure.
+int OpenDevice(const std::string& path);
+// close(2); -1 is ignored.
+void CloseFile(int fd);
+// Appends text to a file that must already exist, in one opening; false when
+// it cannot be opened or written.
+bool AppendToExistingFile(const std::string& path, const std::string& text);
+// Creates an empty file only this user can read, named prefix + six random
+// characters, and gives its path; false with errno set on failure.
+bool CreateTempFile(const std::string& prefix, std::string& path);
+// unlink(2); false with errno set on failure.
+bool RemoveFile(const std::string& path);
+
 }  // namespace platform

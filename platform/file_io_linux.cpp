@@ -174,4 +174,38 @@ bool FreeSpace(const std::string& path, uint64_t& availableBytes, uint64_t* tota
   return true;
 }
 
+// --- Small files and device nodes of the probe ---
+
+int OpenDevice(const std::string& path) {
+  int fd;
+  do fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+void CloseFile(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+bool AppendToExistingFile(const std::string& path, const std::string& text) {
+  int fd;
+  do fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  const bool ok = WriteFully(fd, text.data(), text.size());
+  ::close(fd);
+  return ok;
+}
+
+bool CreateTempFile(const std::string& prefix, std::string& path) {
+  std::string pattern = prefix + "XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  path = pattern;
+  return true;
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 }  // namespace platform

@@ -2,8 +2,6 @@
 // run time (libva.so.2 and libva-drm.so.2). Result codes: 0 the probe ran;
 // 9 libva missing; 15 no render node; 17 the display does not initialise;
 // 19 the decoder profiles cannot be read.
-#include <fcntl.h>
-#include <unistd.h>
 #include <va/va.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/dynlib.h"
+#include "platform/file_io.h"
 #include "platform/gpu_facts.h"
 #include "probe/detect/detections.h"
 #include "probe/detect/explain.h"
@@ -105,7 +104,7 @@ int RunProbe(int& modeMask) {
     platform::ResolveProc(libva, "vaSetErrorCallback", va.setErrorCallback);
     platform::ResolveProc(libva, "vaSetInfoCallback", va.setInfoCallback);
     const std::string node = platform::FirstRenderNode();
-    const int fd = node.empty() ? -1 : open(node.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = node.empty() ? -1 : platform::OpenDevice(node);
     if (fd < 0) {
       if (node.empty()) {
         Explain("dxva", "no DRM render node (/dev/dri/renderD*)");
@@ -117,7 +116,7 @@ int RunProbe(int& modeMask) {
       VADisplay display = va.getDisplayDrm(fd);
       if (!display) Explain("dxva", "vaGetDisplayDRM gave no display for %s", node.c_str());
       result = display ? ProbeDisplay(va, display, modeMask) : kNoDeviceManager;
-      close(fd);
+      platform::CloseFile(fd);
     }
   } else if (libva && libvaDrm) {
     Explain("dxva", "libva.so.2 or libva-drm.so.2 lacks one of vaGetDisplayDRM, vaInitialize, vaTerminate, "

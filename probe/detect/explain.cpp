@@ -1,12 +1,11 @@
 #include "probe/detect/explain.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/file_io.h"
 
 namespace kov {
 
@@ -24,15 +23,7 @@ void Explain(const char* check, const char* format, ...) {
   line += '\n';
   // Opened per reason, appending: the host reads the file after Kovcheck
   // ended, and a failure to write changes nothing else.
-  const int fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return;
-  size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = write(fd, line.data() + done, line.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(fd);
+  platform::AppendToExistingFile(path, line);
 }
 
 }  // namespace kov

@@ -1,10 +1,5 @@
 #include "probe/driver/kovcheck_host.h"
 
-#include <spawn.h>
-#include <sys/random.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -15,7 +10,9 @@
 #include <map>
 #include <thread>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "probe/driver/check_record.h"
 #include "probe/driver/host_records.h"
 #include "probe/fifo/fifo_stream.h"
@@ -159,13 +156,13 @@ std::vector<std::string> ExplanationLines(const std::vector<std::string>& keywor
 
 std::string UniqueStreamName() {
   unsigned char random[8] = {};
-  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+  if (!platform::RandomBytes(random, sizeof random)) {
     uint64_t fallback = static_cast<uint64_t>(clock()) ^ reinterpret_cast<uintptr_t>(&random);
     std::memcpy(random, &fallback, sizeof random);
   }
   char hex[17];
   for (size_t i = 0; i < sizeof random; ++i) std::snprintf(hex + 2 * i, 3, "%02x", random[i]);
-  return "kovcheck-host-" + std::to_string(getpid()) + "-" + hex;
+  return "kovcheck-host-" + std::to_string(platform::CurrentProcessId()) + "-" + hex;
 }
 
 std::string MissingRecords(const std::vector<std::string>& keywords, const std::map<std::string, size_t>& records) {
@@ -225,20 +222,17 @@ int RunHost(int argc, const char* const* argv) {
   }
   if (options.explain) {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kovcheck-explain-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-      std::fprintf(stderr, "kovcheck-host: cannot create %s: %s\n", pattern.c_str(), std::strerror(errno));
+    const std::string prefix = std::string(tmp && *tmp ? tmp : "/tmp") + "/kovcheck-explain-";
+    if (!platform::CreateTempFile(prefix, explainFile)) {
+      std::fprintf(stderr, "kovcheck-host: cannot create %sXXXXXX: %s\n", prefix.c_str(), std::strerror(errno));
       return 3;
     }
-    close(fd);
-    explainFile = pattern;
     environment.push_back("KOVCHECK_EXPLAIN=" + explainFile);
   }
   struct RemoveFile {
     const std::string& path;
     ~RemoveFile() {
-      if (!path.empty()) unlink(path.c_str());
+      if (!path.empty()) platform::RemoveFile(path);
     }
   } removeExplainFile{explainFile};
   libutilos::FifoStream stream(name, true);
@@ -252,21 +246,10 @@ int RunHost(int argc, const char* const* argv) {
   // Kovcheck from our own folder, no shell; its standard output (the log
   // lines) goes to our standard error.
   std::string program = platform::ProgramFolder() + "Kovcheck";
-  std::vector<char*> childArgv;
-  childArgv.push_back(const_cast<char*>(program.c_str()));
-  for (auto& a : args) childArgv.push_back(const_cast<char*>(a.c_str()));
-  childArgv.push_back(nullptr);
   std::fflush(stdout);
   std::fflush(stderr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-  pid_t pid = 0;
-  std::vector<char*> childEnvironment;
-  for (auto& e : environment) childEnvironment.push_back(const_cast<char*>(e.c_str()));
-  childEnvironment.push_back(nullptr);
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, childArgv.data(), childEnvironment.data());
-  posix_spawn_file_actions_destroy(&actions);
+  int pid = 0;
+  int rc = platform::StartProgram(program, args, environment, true, pid);
   if (rc != 0) {
     std::fprintf(stderr, "kovcheck-host: cannot start %s: %s\n", program.c_str(), std::strerror(rc));
     return 3;
@@ -274,15 +257,10 @@ int RunHost(int argc, const char* const* argv) {
   // Records are read while Kovcheck runs: it never waits for room, so a
   // record that finds the buffer full is lost. A second thread waits for
   // Kovcheck's end and then raises the stop flag, which wakes the reader.
-  int status = 0;
+  platform::ProgramEnd end;
   int waitError = 0;
   std::thread waiter([&] {
-    while (waitpid(pid, &status, 0) < 0) {
-      if (errno != EINTR) {
-        waitError = errno;
-        break;
-      }
-    }
+    waitError = platform::WaitForProgram(pid, end);
     stream.SetStopFlag(1);
   });
   std::map<std::string, size_t> records;  // per check name
@@ -327,17 +305,16 @@ int RunHost(int argc, const char* const* argv) {
   }
   // After a normal run, the keywords that brought fewer records than asked.
   const std::string missing =
-      WIFEXITED(status) && WEXITSTATUS(status) == 0 ? MissingRecords(options.keywords, records) : std::string();
+      end.exited && end.exitCode == 0 ? MissingRecords(options.keywords, records) : std::string();
   if (!missing.empty()) std::fprintf(stderr, "kovcheck-host: %s\n", missing.c_str());
 
-  if (WIFEXITED(status)) {
-    if (WEXITSTATUS(status) != 0)
-      std::fprintf(stderr, "kovcheck-host: Kovcheck exited with %d\n", WEXITSTATUS(status));
-    return WEXITSTATUS(status);
+  if (end.exited) {
+    if (end.exitCode != 0) std::fprintf(stderr, "kovcheck-host: Kovcheck exited with %d\n", end.exitCode);
+    return end.exitCode;
   }
-  if (WIFSIGNALED(status)) {
-    std::fprintf(stderr, "kovcheck-host: Kovcheck ended by signal %d\n", WTERMSIG(status));
-    return 128 + WTERMSIG(status);
+  if (end.signal != 0) {
+    std::fprintf(stderr, "kovcheck-host: Kovcheck ended by signal %d\n", end.signal);
+    return 128 + end.signal;
   }
   return 1;
 }

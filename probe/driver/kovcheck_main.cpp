@@ -1,4 +1,4 @@
 // Kovcheck: the hardware acceleration probe.
-#include "probe/driver/kovcheck.h"
+#include "probe/driver/kovcheck_run.h"
 
 int main(int argc, char** argv) { return kov::RunKovcheck(argc, argv); }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace libutilos {
+
 namespace {
 
 constexpr uint32_t kSizeRoot = 0;
@@ -579,3 +581,5 @@ bool BlockHeap::Check(Stats* stats) const {
     return false;
   }
 }
+
+}  // namespace libutilos

@@ -24,6 +24,8 @@
 
 #include "probe/fifo/memory.h"
 
+namespace libutilos {
+
 class BlockHeap {
  public:
   static constexpr uint32_t kHeaderSize = 32;
@@ -137,3 +139,5 @@ class BlockHeap {
   uint32_t maxSteps_;
   CLock* lock_;
 };
+
+}  // namespace libutilos

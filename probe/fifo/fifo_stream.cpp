@@ -75,6 +75,15 @@ constexpr uint32_t kWriterResume = 64;
 // side keeps out of the way longer than the batch limit.
 constexpr auto kQuiet = std::chrono::microseconds(20);
 constexpr auto kBatchLimit = std::chrono::microseconds(1000);
+// Looking on only pays while the other side runs on a processor of its own.
+// A look that comes this late means this side lost its processor in between:
+// the processors are busy with more than the two sides.
+constexpr auto kPreempted = std::chrono::microseconds(50);
+// After a wait in which looking on did not pay (the other side stood still,
+// or this side was preempted), the next waits sleep at once: 1, 2, 4 … up to
+// this many, so that a side sharing a processor with the other, or with
+// other work, gives it up instead of burning the time the other side needs.
+constexpr uint32_t kMaxSleepsWithoutLook = 64;
 
 }  // namespace
 
@@ -467,11 +476,25 @@ void* FifoStream::TryAcquireReadBlock(int& index, uint32_t tag) {
   return TryAcquireReadLocked(index, tag);
 }
 
-bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point deadline) const {
+bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point deadline) {
   // Only worth it when the other side has a processor of its own: polling
   // on a shared one would only delay the side it waits for.
   static const bool multiCore = platform::ProcessorCount() > 1;
   if (!multiCore || !table_ || !heap_) return false;
+  LookState& state = look_[reader ? 0 : 1];
+  constexpr auto kRelaxed = std::memory_order_relaxed;
+  if (uint32_t left = state.sleepsLeft.load(kRelaxed); left > 0) {
+    state.sleepsLeft.store(left - 1, kRelaxed);
+    return false;
+  }
+  // Looking on that did not pay doubles the number of waits that skip it.
+  auto unpaid = [&state] {
+    uint32_t backoff = state.backoff.load(kRelaxed);
+    backoff = backoff == 0 ? 1 : (backoff >= kMaxSleepsWithoutLook ? kMaxSleepsWithoutLook : backoff * 2);
+    state.backoff.store(backoff, kRelaxed);
+    state.sleepsLeft.store(backoff, kRelaxed);
+  };
+  auto paid = [&state] { state.backoff.store(0, kRelaxed); };
   const FifoHeader* h = header();
   const auto start = Clock::now();
   auto lastMove = start;
@@ -479,8 +502,17 @@ bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point d
   bool moved = false;
   auto now = start;
   for (bool first = true;; first = false) {
-    for (const auto lookAt = now + kLookEvery; (now = Clock::now()) < lookAt;)
+    const auto lookAt = now + kLookEvery;
+    bool preempted = false;
+    for (auto before = now; !preempted && (now = Clock::now()) < lookAt; before = now) {
+      preempted = now - before >= kPreempted;
       for (int i = 0; i < 8; ++i) CpuRelax();
+    }
+    if (preempted || now - lookAt >= kPreempted) {
+      // Off the processor meanwhile: take what came, then sleep if need be.
+      unpaid();
+      return true;
+    }
     if (Ld(h->stopFlag)) return true;
     // Read without the lock, so the fields may come from different moments:
     // only their ranges are checked, enough for a hint.
@@ -495,15 +527,22 @@ bool FifoStream::LetOtherSideRun(bool reader, bool infinite, Clock::time_point d
       lastMove = now;
     }
     last = progress;
-    if (reader) {
-      if (fill == kFifoFull || Ld(h->writerWaiting) || used >= kReaderBatch) return true;
-    } else {
-      if (fill == kFifoEmpty) return true;
-      if (used <= kWriterResume && heap_->UsedBytes() <= heap_->Size() / 8) return true;
+    bool ready = reader ? (fill == kFifoFull || Ld(h->writerWaiting) || used >= kReaderBatch)
+                        : (fill == kFifoEmpty || (used <= kWriterResume && heap_->UsedBytes() <= heap_->Size() / 8));
+    if (ready) {
+      if (moved) paid();
+      return true;
     }
     // A paused other side: take what is there, or sleep if nothing came.
-    if (now - lastMove >= kQuiet) return moved;
-    if (now - start >= kBatchLimit || (!infinite && now >= deadline)) return true;
+    if (now - lastMove >= kQuiet) {
+      if (moved) paid();
+      else unpaid();
+      return moved;
+    }
+    if (now - start >= kBatchLimit || (!infinite && now >= deadline)) {
+      if (moved) paid();
+      return true;
+    }
   }
 }
 

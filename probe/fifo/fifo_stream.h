@@ -18,6 +18,7 @@
 // operation fail instead of reaching outside the mappings.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -164,7 +165,7 @@ class FifoStream : public FifoStreamBase {
   void* TryAcquireReadLocked(int& index, uint32_t tag);
   void* AcquireWriteLocked(int32_t size);
   bool WaitFor(SysEvent& event, bool reader, uint32_t timeoutMs);
-  bool LetOtherSideRun(bool reader, bool infinite, std::chrono::steady_clock::time_point deadline) const;
+  bool LetOtherSideRun(bool reader, bool infinite, std::chrono::steady_clock::time_point deadline);
   // Tries under the lock and, while that finds nothing, waits for the
   // reader's or the writer's event until the time-out.
   template <typename TryLocked>
@@ -191,6 +192,14 @@ class FifoStream : public FifoStreamBase {
   std::string lockProblem_;
   std::string eventProblem_;
   std::string tableProblem_;
+  // Per side (reader, writer): how looking on before sleeping has paid of
+  // late; waits after one that did not pay sleep at once (see
+  // fifo_stream.cpp). Atomic only because threads may share a side.
+  struct LookState {
+    std::atomic<uint32_t> backoff{0};
+    std::atomic<uint32_t> sleepsLeft{0};
+  };
+  LookState look_[2];
 };
 
 }  // namespace libutilos

@@ -1,9 +1,11 @@
 #include "probe/fifo/memory.h"
 
-#include <pthread.h>
-#include <sys/mman.h>
-
 #include <cstdlib>
+
+#include "platform/pages.h"
+#include "platform/process.h"
+
+namespace libutilos {
 
 bool CStdHeapMemory::Allocate(size_t size) {
   Release();
@@ -22,15 +24,15 @@ void CStdHeapMemory::Release() {
 bool CVirtualMemory::Allocate(size_t size) {
   Release();
   if (size == 0) return false;
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) return false;
+  void* p = platform::AllocatePages(size);
+  if (!p) return false;
   ptr_ = static_cast<unsigned char*>(p);
   size_ = size;
   return true;
 }
 
 void CVirtualMemory::Release() {
-  if (ptr_) munmap(ptr_, size_);
+  platform::FreePages(ptr_, size_);
   ptr_ = nullptr;
   size_ = 0;
 }
@@ -50,12 +52,8 @@ void CSharedMemory::Release() {
   existed_ = false;
 }
 
-namespace {
-uint64_t CurrentThreadId() { return static_cast<uint64_t>(pthread_self()); }
-}  // namespace
-
 void CLocker::Enter() {
-  uint64_t self = CurrentThreadId();
+  uint64_t self = platform::CurrentThreadId();
   if (lock_->depth_ > 0 && lock_->owner_ == self) {
     ++lock_->depth_;
     return;
@@ -71,3 +69,5 @@ void CLocker::Leave() {
     lock_->Unlock();
   }
 }
+
+}  // namespace libutilos

@@ -7,6 +7,8 @@
 
 #include "platform/named_objects.h"
 
+namespace libutilos {
+
 // A pointer with the size of the region it points to.
 template <typename T>
 class CPtr {
@@ -102,3 +104,5 @@ class CLocker {
   void Leave();
   CLock* lock_;
 };
+
+}  // namespace libutilos

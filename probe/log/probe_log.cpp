@@ -1,11 +1,10 @@
 #include "probe/log/probe_log.h"
 
-#include <sys/time.h>
-
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <memory>
+
+#include "platform/wall_clock.h"
 
 namespace kov {
 
@@ -70,13 +69,12 @@ void ProbeLog::writeV(const char* module, int level, const char* format, va_list
   if (!buffer) buffer.reset(new char[kLogLineBufferSize]);
   char* line = buffer.get();
 
-  timeval now{};
-  gettimeofday(&now, nullptr);
-  long secondOfDay = static_cast<long>(now.tv_sec % 86400);
+  const platform::WallTime now = platform::WallClockNow();
+  long secondOfDay = static_cast<long>(now.seconds % 86400);
   int hour = static_cast<int>(secondOfDay / 3600);
   int minute = static_cast<int>(secondOfDay / 60 % 60);
   int second = static_cast<int>(secondOfDay % 60);
-  int milli = static_cast<int>(now.tv_usec / 1000);
+  int milli = now.microseconds / 1000;
 
   // Text occupies at most room bytes; the newline takes the last one.
   const size_t room = kLogLineBufferSize - 1;

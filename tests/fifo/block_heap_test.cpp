@@ -9,6 +9,11 @@
 
 namespace {
 
+using libutilos::BlockHeap;
+using libutilos::CEmptyLock;
+using libutilos::CLock;
+using libutilos::CLocker;
+
 // A heap inside a larger allocation whose guard zones must stay untouched.
 class GuardedHeap {
  public:

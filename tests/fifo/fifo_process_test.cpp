@@ -156,7 +156,7 @@ TEST(StreamProcesses, StressRandomBlocksAtFullSpeed) {
   uint32_t mapped = stream.MappedBufferSize();
   EXPECT_EQ(static_cast<uint64_t>(stream.FreeBufferBytes()) + stream.UsedBufferBytes() + 64, mapped);
   EXPECT_EQ(stream.UsedBufferBytes(), 0u);
-  BlockHeap::Stats stats;
+  libutilos::BlockHeap::Stats stats;
   ASSERT_TRUE(stream.CheckHeap(&stats));
   EXPECT_EQ(stats.freeBlocks, 1u);
   EXPECT_EQ(stats.freePayloadBytes, mapped - 64u);

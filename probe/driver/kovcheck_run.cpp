@@ -1,6 +1,4 @@
-#include "probe/driver/kovcheck.h"
-
-#include <unistd.h>
+#include "probe/driver/kovcheck_run.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +9,7 @@
 #include <string>
 
 #include "probe/detect/detections.h"
-#include "probe/driver/kov_check.h"
+#include "probe/driver/kovcheck_checks.h"
 #include "probe/fifo/fifo_stream.h"
 #include "probe/log/probe_log.h"
 

@@ -1,4 +1,4 @@
-#include "probe/driver/kov_check.h"
+#include "probe/driver/kovcheck_checks.h"
 
 #include <climits>
 #include <cstring>
