@@ -1,9 +1,5 @@
 #include "transfer/documents/app_context.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -16,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/file_io.h"
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
@@ -92,9 +90,9 @@ std::vector<TaskItem> TaskItems(const profileex::commandLine& task) {
 std::string KeepAsBad(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
     const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
-    struct stat st;
-    if (::lstat(kept.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+    platform::FileStatus status;
+    if (platform::StatusOf(kept, status, platform::Links::kNoFollow)) continue;
+    if (platform::RenameFile(path, kept)) return kept;
     return std::string();
   }
   return std::string();
@@ -240,8 +238,9 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   // one that does not load is kept aside; neither is ever lost.
   profileex::commandLine previous;
   bool merge = false;
-  struct stat st;
-  if (::stat(statePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  platform::FileStatus stateStatus;
+  if (platform::StatusOf(statePath, stateStatus) && stateStatus.kind == platform::FileKind::kRegular &&
+      stateStatus.size > 0) {
     if (!previous.load(statePath)) {
       const std::string kept = KeepAsBad(statePath);
       notices_.push_back("The saved transfer list " + statePath + " was damaged" +
@@ -522,11 +521,11 @@ bool AppContext::buildFromStateFile() {
     // A regular, readable file that does not load is damaged: it is kept
     // for the user under another name, never deleted. Anything else (a
     // folder, a file the user may not read) stays where it is.
-    struct stat st;
-    const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    platform::FileStatus status;
+    const bool regular = platform::StatusOf(path, status) && status.kind == platform::FileKind::kRegular;
+    const int fd = regular ? platform::OpenToInspect(path) : -1;
     const int openError = errno;
-    if (fd >= 0) ::close(fd);
+    platform::CloseFile(fd);
     if (fd >= 0) {
       const std::string kept = KeepAsBad(path);
       notices_.push_back(kept.empty()
