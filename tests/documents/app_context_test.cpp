@@ -212,7 +212,8 @@ TEST_F(AppContextTest, ImportSaysWhenTheStateFileCannotBeWritten) {
   auto ctx = makeContext();
   ctx->setStateFilePath(dir_.path() + "plain-file/init0.ferrona");
   EXPECT_FALSE(ctx->importTaskFile(dir_ / "task.xml"));
-  EXPECT_NE(ctx->importError().find("could not be written"), std::string::npos) << ctx->importError();
+  EXPECT_NE(ctx->importError().find("init0.ferrona cannot be written: Not a directory"), std::string::npos)
+      << ctx->importError();
   EXPECT_EQ(ctx->importError().find("does not load"), std::string::npos) << ctx->importError();
 }
 
@@ -335,7 +336,7 @@ TEST_F(AppContextTest, AFullDiskKeepsThePreviousStateAndSaysWhy) {
   ASSERT_TRUE(ctx->importTaskFile(dir_ / "one.xml"));
   ASSERT_TRUE(ctx->buildFromStateFile());
   const std::string before = ReadFile(statePath());
-  const std::string why = "the state file " + statePath() + " could not be written: ";
+  const std::string why = "the state file " + statePath() + " cannot be written: No space left on device";
 
   platform::SetFileFaults({{platform::FileCall::kWrite, ENOSPC, 0, 0}});
   const bool imported = ctx->importTaskFile(dir_ / "two.xml");
@@ -345,10 +346,8 @@ TEST_F(AppContextTest, AFullDiskKeepsThePreviousStateAndSaysWhy) {
 
   EXPECT_FALSE(imported);
   EXPECT_NE(ctx->importError().find(why), std::string::npos) << ctx->importError();
-  EXPECT_NE(ctx->importError().find("No space left on device"), std::string::npos) << ctx->importError();
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ctx->saveError().find(why), 0u) << ctx->saveError();
-  EXPECT_NE(ctx->saveError().find("No space left on device"), std::string::npos) << ctx->saveError();
+  EXPECT_EQ(ctx->saveError(), why);
   EXPECT_EQ(ReadFile(statePath()), before);
   std::vector<std::string> names;
   ASSERT_TRUE(platform::FolderEntryNames(dir_.path() + "config/Ferrona", names));

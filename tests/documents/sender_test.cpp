@@ -127,11 +127,11 @@ TEST_F(SenderTest, AFullDiskKeepsThePreviousStateAndSaysSo) {
 
   EXPECT_EQ(code, 1) << out;
   EXPECT_NE(out.find("failed   " + dir_.path() + "src/a.mp4: custom has no space left"), std::string::npos) << out;
-  EXPECT_NE(out.find("ambrill-send: the state file " + dir_.path() + "config/Ferrona/init0.ferrona could not be "
-                     "written: "),
+  EXPECT_NE(out.find("ambrill-send: the state file " + dir_.path() +
+                     "config/Ferrona/init0.ferrona cannot be written: No space left on device; the previous one is "
+                     "kept\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("No space left on device; the previous one is kept"), std::string::npos) << out;
   EXPECT_EQ(ReadFile(dir_ / "config/Ferrona/init0.ferrona"), before);
   std::vector<std::string> names;
   ASSERT_TRUE(platform::FolderEntryNames(dir_.path() + "dev", names));

@@ -100,6 +100,13 @@ std::string KeepAsBad(const std::string& path) {
 
 std::string SystemErrorText(int error) { return error ? std::strerror(error) : "unknown error"; }
 
+// What follows a file's name when its save failed: the writer's reason,
+// which is worded to follow the name ("cannot be written: No space left on
+// device"), else the system's error.
+std::string SaveFailureText(const std::string& reason, int error) {
+  return reason.empty() ? "could not be written: " + SystemErrorText(error) : reason;
+}
+
 }  // namespace
 
 AppContext::AppContext() : settings_(platform::ProgramFilePath()) { vesk::setEngineEnv(this); }
@@ -292,8 +299,8 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   errno = 0;
   if (!state.save(statePath)) {
     const int error = errno;
-    importError_ = "the task " + path + " was read, but the state file " + statePath + " could not be written: " +
-                   (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
+    importError_ = "the task " + path + " was read, but the state file " + statePath + " " +
+                   SaveFailureText(state.lastError(), error);
     return false;
   }
   return true;
@@ -623,8 +630,7 @@ bool AppContext::saveStateFile() {
   const bool saved = state.save(stateFilePath());
   if (!saved) {
     const int error = errno;
-    saveError_ = "the state file " + stateFilePath() + " could not be written: " +
-                 (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
+    saveError_ = "the state file " + stateFilePath() + " " + SaveFailureText(state.lastError(), error);
     platform::Trace(saveError_);
   }
   return saved;
