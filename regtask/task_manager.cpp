@@ -1,15 +1,12 @@
 #include "regtask/task_manager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
 
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -59,25 +56,25 @@ int64_t SectionIndex(const std::string& name, int32_t count) {
 
 }  // namespace
 
-bool ReadOwnedTaskFile(const std::string& path, std::string& text, dev_t* dev, ino_t* ino) {
+bool ReadOwnedTaskFile(const std::string& path, std::string& text, uint64_t* device, uint64_t* inode) {
   text.clear();
   // Anything but a regular file is left alone without being opened: opening
   // a device can do something, and a FIFO would wait for a writer.
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  FileStatus status;
+  if (!StatusOf(path, status, Links::kNoFollow) || status.kind != FileKind::kRegular) return false;
+  const int fd = OpenToInspect(path, Links::kNoFollow);
   if (fd < 0) return false;
   // One link only: a second name could be a hard link someone else made to a
   // file of this user.
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == geteuid() &&
-            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  bool ok = StatusOf(fd, status) && status.kind == FileKind::kRegular && status.links == 1 &&
+            status.owner == EffectiveUser() && !status.othersMayWrite;
   std::string reason;
   ok = ok && ReadRegularFileFrom(fd, kMaxIniFileBytes, text, reason) == ReadResult::kOk;
   if (ok) {
-    if (dev) *dev = st.st_dev;
-    if (ino) *ino = st.st_ino;
+    if (device) *device = status.device;
+    if (inode) *inode = status.inode;
   }
-  close(fd);
+  CloseFile(fd);
   return ok;
 }
 
@@ -88,8 +85,7 @@ bool DRegTaskManager::LocateTaskFile() {
   path_ = folder + kTaskFileName;
   if (!FileExists(path_)) {
     // Never through a link someone else placed in the shared folder.
-    int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) close(fd);
+    CreatePrivateFile(path_);
   }
   return true;
 }
@@ -100,7 +96,7 @@ void DRegTaskManager::LoadTasks(const char* path) {
   trusted_ = false;
   if (path_.empty()) return;
   std::string text;
-  if (!ReadOwnedTaskFile(path_, text, &dev_, &ino_)) return;
+  if (!ReadOwnedTaskFile(path_, text, &device_, &inode_)) return;
   trusted_ = true;
   const IniFile ini(std::move(text));
   int32_t count = 0;
@@ -167,9 +163,9 @@ HRESULT DRegTaskManager::Execute() {
 void DRegTaskManager::MarkDone() {
   if (path_.empty() || !trusted_) return;
   std::string text;
-  dev_t dev = 0;
-  ino_t ino = 0;
-  if (!ReadOwnedTaskFile(path_, text, &dev, &ino) || dev != dev_ || ino != ino_) return;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  if (!ReadOwnedTaskFile(path_, text, &device, &inode) || device != device_ || inode != inode_) return;
   std::string reason;
   if (IniEdit(text, "Task", "Count", "0")) WriteFileAtomically(path_, text, reason, WriteRule::kRegularFileOnly);
 }

@@ -10,8 +10,6 @@
 // changed, and a FIFO or device is not even opened.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,11 +69,11 @@ class DRegTaskManager {
   std::string path_;
   std::vector<RegTask> tasks_;
   bool trusted_ = false;
-  dev_t dev_ = 0;
-  ino_t ino_ = 0;
+  uint64_t device_ = 0;  // the identity of the file the tasks came from
+  uint64_t inode_ = 0;
 };
 
 // Reads a task file through a descriptor opened without following links, and
 // only when it is a regular file of at most 16 MiB owned by this user that
-// group and others may not write. dev/ino receive the file's identity.
-bool ReadOwnedTaskFile(const std::string& path, std::string& text, dev_t* dev, ino_t* ino);
+// group and others may not write. device/inode receive the file's identity.
+bool ReadOwnedTaskFile(const std::string& path, std::string& text, uint64_t* device, uint64_t* inode);

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/scratch.h"
+#include "tests/support/wait.h"
 #include "transfer/documents/task_document.h"
 
 namespace {
@@ -284,11 +285,7 @@ class BackgroundSend {
     }
   }
   bool saysOnStderr(const std::string& text) {
-    for (int i = 0; i < 1000; ++i) {
-      if (ReadFile(err_).find(text) != std::string::npos) return true;
-      ::usleep(10000);
-    }
-    return false;
+    return testsupport::WaitUntil([&] { return ReadFile(err_).find(text) != std::string::npos; });
   }
   void signal(int number) { ::kill(pid_, number); }
   int wait() {

@@ -5,8 +5,10 @@
 
 #include <dirent.h>
 
+#include <cerrno>
 #include <cstdio>
 
+#include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/scratch.h"
@@ -210,7 +212,8 @@ TEST_F(AppContextTest, ImportSaysWhenTheStateFileCannotBeWritten) {
   auto ctx = makeContext();
   ctx->setStateFilePath(dir_.path() + "plain-file/init0.ferrona");
   EXPECT_FALSE(ctx->importTaskFile(dir_ / "task.xml"));
-  EXPECT_NE(ctx->importError().find("could not be written"), std::string::npos) << ctx->importError();
+  EXPECT_NE(ctx->importError().find("init0.ferrona cannot be written: Not a directory"), std::string::npos)
+      << ctx->importError();
   EXPECT_EQ(ctx->importError().find("does not load"), std::string::npos) << ctx->importError();
 }
 
@@ -321,6 +324,50 @@ TEST_F(AppContextTest, FailedSaveKeepsThePreviousStateFile) {
   profileex::commandLine state;
   ASSERT_TRUE(state.load(statePath()));
   EXPECT_EQ(state.items().size(), 5000u);
+}
+
+// A full disk while the state file is written, whether a task is imported
+// or the queue saved: the previous state stays as it was, nothing is left
+// beside it, and the message names the file and the reason.
+TEST_F(AppContextTest, AFullDiskKeepsThePreviousStateAndSaysWhy) {
+  WriteFile(dir_ / "one.xml", Task("local", "a|", "", {"p1|M4V|a|"}));
+  WriteFile(dir_ / "two.xml", Task("local", "a|", "", {"p2|M4V|a|"}));
+  auto ctx = makeContext();
+  ASSERT_TRUE(ctx->importTaskFile(dir_ / "one.xml"));
+  ASSERT_TRUE(ctx->buildFromStateFile());
+  const std::string before = ReadFile(statePath());
+  const std::string why = "the state file " + statePath() + " cannot be written: No space left on device";
+
+  platform::SetFileFaults({{platform::FileCall::kWrite, ENOSPC, 0, 0}});
+  const bool imported = ctx->importTaskFile(dir_ / "two.xml");
+  ctx->model()->sourceDevice()->entries().front().selected = false;
+  const bool saved = ctx->saveStateFile();
+  platform::ClearFileFaults();
+
+  EXPECT_FALSE(imported);
+  EXPECT_NE(ctx->importError().find(why), std::string::npos) << ctx->importError();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ctx->saveError(), why);
+  EXPECT_EQ(ReadFile(statePath()), before);
+  std::vector<std::string> names;
+  ASSERT_TRUE(platform::FolderEntryNames(dir_.path() + "config/Ferrona", names));
+  EXPECT_EQ(names, std::vector<std::string>{"init0.ferrona"});
+}
+
+// A damaged state file that cannot be moved aside stays where it is, and
+// the notice says so and why.
+TEST_F(AppContextTest, ADamagedStateFileThatCannotBeMovedAsideIsLeftAndTold) {
+  WriteFile(statePath(), "<not a state file");
+  auto ctx = makeContext();
+  platform::SetFileFaults({{platform::FileCall::kRename, EIO, 0, 0}});
+  const bool built = ctx->buildFromStateFile();
+  platform::ClearFileFaults();
+  EXPECT_TRUE(built);  // with no files
+  EXPECT_EQ(ReadFile(statePath()), "<not a state file");
+  const std::vector<std::string> notices = ctx->takeNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("is damaged and could not be moved aside: Input/output error"), std::string::npos)
+      << notices[0];
 }
 
 TEST(DeviceKind, WordsAreUpperCasedAndUnknownIsCustom) {

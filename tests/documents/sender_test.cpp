@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/scratch.h"
@@ -103,6 +105,37 @@ TEST_F(SenderTest, NotEnoughRoomSendsNothingAndKeepsTheFilesQueued) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace (not root)";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A full disk under a send: the copy fails and the state file cannot be
+// saved afterwards. The file stays queued in the previous state file, no
+// temporary is left on the target, and both failures are printed with why.
+TEST_F(SenderTest, AFullDiskKeepsThePreviousStateAndSaysSo) {
+  WriteFile(dir_ / "src/a.mp4", testsupport::PatternBytes(300000, 3));
+  profileex::commandLine state;
+  state.setSourceDevice("local");
+  state.setTargetDevices(profile_ + "|");
+  state.addItem(dir_.path() + "src/a.mp4|MP4|" + profile_ + "|", "1|", "");
+  platform::MakeFolders(dir_.path() + "config/Ferrona/");
+  ASSERT_TRUE(state.save(dir_.path() + "config/Ferrona/init0.ferrona"));
+  const std::string before = ReadFile(dir_ / "config/Ferrona/init0.ferrona");
+
+  platform::SetFileFaults({{platform::FileCall::kCopyRange, ENOSPC, 0, 0}, {platform::FileCall::kWrite, ENOSPC, 0, 0}});
+  std::string out;
+  const int code = run(send::Options{}, out);
+  platform::ClearFileFaults();
+
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_NE(out.find("failed   " + dir_.path() + "src/a.mp4: custom has no space left"), std::string::npos) << out;
+  EXPECT_NE(out.find("ambrill-send: the state file " + dir_.path() +
+                     "config/Ferrona/init0.ferrona cannot be written: No space left on device; the previous one is "
+                     "kept\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(ReadFile(dir_ / "config/Ferrona/init0.ferrona"), before);
+  std::vector<std::string> names;
+  ASSERT_TRUE(platform::FolderEntryNames(dir_.path() + "dev", names));
+  EXPECT_EQ(names, std::vector<std::string>{".keep"});
 }
 
 }  // namespace

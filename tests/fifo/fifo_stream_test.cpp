@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "tests/fifo/fifo_test_util.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -365,7 +365,8 @@ TEST(StreamWaits, ACommitWakesAWaitingReader) {
   FifoStream stream(fifotest::UniqueName("wake-read"), true);
   ASSERT_TRUE(stream.OpenShared(8192, 8));
   std::thread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Once the reader waits, so that the commit is what wakes it.
+    testsupport::WaitUntil([&] { return HeaderOf(stream).readerWaiting != 0; });
     CommitValue(stream, 99, 3);
   });
   int index = -1;
@@ -384,7 +385,7 @@ TEST(StreamWaits, AReleaseWakesAWaitingWriter) {
   ASSERT_NE(stream.AcquireWriteBlock(8192 - 64 - 40), nullptr);
   stream.CommitWriteBlock(0);
   std::thread reader([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    testsupport::WaitUntil([&] { return HeaderOf(stream).writerWaiting != 0; });
     int index = -1;
     if (stream.TryAcquireReadBlock(index, 0)) stream.ReleaseReadBlock(index);
   });
@@ -402,7 +403,7 @@ TEST(StreamWaits, StopFlagWakesWaitersEmptyHanded) {
     EXPECT_EQ(stream.AcquireReadBlock(platform::kInfiniteWait, index, 0), nullptr);
     returned = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return HeaderOf(stream).readerWaiting != 0; }));
   stream.SetStopFlag(1);
   reader.join();
   EXPECT_TRUE(returned);

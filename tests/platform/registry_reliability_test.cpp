@@ -114,6 +114,8 @@ TEST(RegistryReliability, WriterKilledMidWriteLeavesAWholeStore) {
         if (i % 7 == 0) RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Churn");
       }
     }
+    // A pause on purpose, not a wait for something: each round's kill lands
+    // at another point of the writer's churn.
     usleep(20000 + 7000 * round);
     kill(child, SIGKILL);
     int status = 0;

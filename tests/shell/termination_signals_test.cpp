@@ -5,22 +5,16 @@
 
 #include <QDialog>
 #include <QMessageBox>
-#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
 
 #include "tests/support/gui/qt_test_app.h"
+#include "tests/support/gui/qt_wait.h"
 #include "transfer/shell/message_box.h"
 #include "transfer/shell/termination_signals.h"
 
 namespace {
-
-// Lets the event loop run until done() holds (at most a generous while).
-bool RunUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) QTest::qWait(10);
-  return done();
-}
 
 // A dialog that counts how often it was shown.
 class CountingDialog : public QDialog {
@@ -48,13 +42,13 @@ TEST(TerminationSignals, EachSignalIsAnsweredOnTheEventLoop) {
 
     ::raise(SIGTERM);
     EXPECT_EQ(calls, 0);  // the handler only wrote to the pipe
-    ASSERT_TRUE(RunUntil([&] { return calls == 1; }));
+    ASSERT_TRUE(testsupport::ProcessUntil([&] { return calls == 1; }));
     EXPECT_TRUE(shell::Ending());
 
     // Two signals before the loop runs again: one answer.
     ::raise(SIGHUP);
     ::raise(SIGHUP);
-    ASSERT_TRUE(RunUntil([&] { return calls == 2; }));
+    ASSERT_TRUE(testsupport::ProcessUntil([&] { return calls == 2; }));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 2);
@@ -64,10 +58,10 @@ TEST(TerminationSignals, EachSignalIsAnsweredOnTheEventLoop) {
     duringCall = [&] {
       duringCall = nullptr;
       ::raise(SIGTERM);
-      QTest::qWait(50);
+      testsupport::ProcessPendingEvents();  // its byte is in the pipe already
     };
     ::raise(SIGTERM);
-    ASSERT_TRUE(RunUntil([&] { return calls == 3 && !duringCall; }));
+    ASSERT_TRUE(testsupport::ProcessUntil([&] { return calls == 3 && !duringCall; }));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 3);
@@ -101,7 +95,7 @@ TEST(TerminationSignals, OpenDialogsAreRejectedAndNoneIsShownAfterwards) {
   EXPECT_TRUE(boxReturned);
   EXPECT_NE(boxAnswer, QMessageBox::Ok);
   EXPECT_FALSE(dialog.isVisible());
-  ASSERT_TRUE(RunUntil([&] { return calls == 1; }));
+  ASSERT_TRUE(testsupport::ProcessUntil([&] { return calls == 1; }));
 
   // Ending: nobody is asked any more.
   CountingDialog later;

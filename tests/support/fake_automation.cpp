@@ -281,6 +281,7 @@ ScopedAutomationClass::~ScopedAutomationClass() { platform::RegisterAutomationCl
 ScopedFakeITunes::ScopedFakeITunes(std::shared_ptr<FakeITunesScript> script)
     : scope_(platform::kITunesApplicationClass, [script]() -> std::shared_ptr<platform::AutomationObject> {
         script->calls.push_back("create");
+        ++script->creates;
         if (!script->installed) {
           if (script->failure != platform::AutomationFailure::kNone) {
             platform::SetAutomationFailure(script->failure, "scripted failure");

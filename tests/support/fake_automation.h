@@ -4,6 +4,7 @@
 // provider that was there (on Linux the iPod and MTP providers).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ struct FakeITunesScript {
   std::vector<FakePlaylist> playlists;
   std::vector<std::string> calls;  // "create", "Version", "AddFile <path>", "Save", "Quit", ...
   int objects = 0;                 // application objects alive
+  // Factory calls, readable while a page's worker thread makes them.
+  std::atomic<int> creates{0};
 };
 
 class ScopedFakeITunes {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/wait.h"
+
 namespace testsupport {
 
 class PrivateBus {
@@ -32,7 +34,5 @@ class PrivateBus {
 pid_t StartProgram(const std::vector<std::string>& argv);
 // Sends SIGTERM to a program started by StartProgram and reaps it.
 void StopProgram(pid_t pid);
-// Polls condition every 20 ms until it holds or timeoutMs passed.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 }  // namespace testsupport

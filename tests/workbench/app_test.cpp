@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <filesystem>
 
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/scratch.h"
+#include "tests/support/wait.h"
 #include "transfer/app/kov_move_it_app.h"
 #include "transfer/shell/message_box.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
@@ -143,13 +143,11 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   first.start(FERRONA_APP_DIR "/ambrill", QStringList());
   ASSERT_TRUE(first.waitForStarted(10000));
   // The window answers later starts once its socket (in TMPDIR) is there.
-  bool listening = false;
-  for (int i = 0; i < 600 && !listening; ++i) {
+  ASSERT_TRUE(testsupport::WaitUntil([&] {
     for (const auto& item : std::filesystem::directory_iterator(scratch.path()))
-      listening = listening || item.path().filename().string().rfind("ferrona-ambrill-", 0) == 0;
-    if (!listening) QThread::msleep(50);
-  }
-  ASSERT_TRUE(listening);
+      if (item.path().filename().string().rfind("ferrona-ambrill-", 0) == 0) return true;
+    return false;
+  }));
 
   QProcess second;
   second.setProcessEnvironment(env);
@@ -160,12 +158,9 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   EXPECT_EQ(first.state(), QProcess::Running);
 
   const std::string state = scratch / "config/Ferrona/init0.ferrona";
-  bool recorded = false;
-  for (int i = 0; i < 200 && !recorded; ++i) {
-    recorded = testsupport::ReadFile(state).find("/v/handed.mp4|M4V|psp|") != std::string::npos;
-    if (!recorded) QThread::msleep(50);
-  }
-  EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
+  EXPECT_TRUE(testsupport::WaitUntil(
+      [&] { return testsupport::ReadFile(state).find("/v/handed.mp4|M4V|psp|") != std::string::npos; }))
+      << testsupport::ReadFile(state);
 
   // Files with --to, named relative to where the later start runs: queued
   // in the running window (flag 1), under their full paths.
@@ -176,12 +171,8 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   ASSERT_TRUE(third.waitForFinished(30000));
   EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
   const std::string queued = scratch / "clip.mp4|MP4|psp|1|";
-  recorded = false;
-  for (int i = 0; i < 200 && !recorded; ++i) {
-    recorded = testsupport::ReadFile(state).find(queued) != std::string::npos;
-    if (!recorded) QThread::msleep(50);
-  }
-  EXPECT_TRUE(recorded) << testsupport::ReadFile(state);
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::ReadFile(state).find(queued) != std::string::npos; }))
+      << testsupport::ReadFile(state);
   first.kill();
   first.waitForFinished(10000);
 }

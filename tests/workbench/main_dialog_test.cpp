@@ -32,6 +32,7 @@
 #include "tests/support/drive_fixture.h"
 #include "tests/support/fake_automation.h"
 #include "tests/support/gui/qt_test_app.h"
+#include "tests/support/gui/qt_wait.h"
 #include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
 #include "transfer/documents/app_context.h"
@@ -557,7 +558,7 @@ TEST_F(MainDialogTest, TerminationSignalDuringARunClosesWithoutAsking) {
   // The signal reaches the window's loop before the next chunk.
   DuringRun([] {
     ::raise(SIGHUP);
-    for (int i = 0; i < 1000 && !workbench::Model()->cancelRequested(); ++i) QTest::qWait(10);
+    testsupport::ProcessUntil([] { return workbench::Model()->cancelRequested(); });
   }, a);
   QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 20000);
@@ -614,7 +615,7 @@ TEST_F(MainDialogTest, NoRunStartsOnAReleasedSession) {
   EXPECT_EQ(Src()->rowCount(), 0);
   EXPECT_FALSE(Button("m_pButtonStop")->isVisible());  // no fall-through into a transfer
   dialog_->on_m_pButtonOk_clicked();
-  QTest::qWait(50);
+  testsupport::ProcessPendingEvents();
   EXPECT_FALSE(dialog_->IsRunning());
   EXPECT_TRUE(done_.empty());
 }
@@ -653,6 +654,12 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
                {"no libgpod", false, 1, AutomationFailure::kMissingLibrary, noLibrary},
                {"mode 1 leaves it", true, 1, AutomationFailure::kNone, QString()},
                {"mode 2 quits it", true, 2, AutomationFailure::kNone, QString()}};
+  // The page looks again every 10 ms, so that retries come quickly.
+  struct QuickLooks {
+    const int before = workbench::DevicePollInterval();
+    QuickLooks() { workbench::SetDevicePollInterval(10); }
+    ~QuickLooks() { workbench::SetDevicePollInterval(before); }
+  } quickLooks;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     messages_.clear();
@@ -675,7 +682,9 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
     if (!c.installed) {
       QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
       EXPECT_EQ(messages_[0], c.message);
-      QTest::qWait(1200);  // retries go on without another box
+      // Retries go on without another box.
+      const int looks = script->creates;
+      ASSERT_TRUE(testsupport::ProcessUntil([&] { return script->creates >= looks + 3; }));
       EXPECT_EQ(messages_.size(), 1u);
       EXPECT_FALSE(page->IsReady());
       EXPECT_EQ(Status(), c.message);

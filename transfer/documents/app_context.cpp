@@ -1,9 +1,5 @@
 #include "transfer/documents/app_context.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/file_io.h"
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
@@ -96,15 +94,22 @@ std::vector<TaskItem> TaskItems(const profileex::commandLine& task) {
 std::string KeepAsBad(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
     const std::string kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
-    struct stat st;
-    if (::lstat(kept.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+    platform::FileStatus status;
+    if (platform::StatusOf(kept, status, platform::Links::kNoFollow)) continue;
+    if (platform::RenameFile(path, kept)) return kept;
     return std::string();
   }
   return std::string();
 }
 
 std::string SystemErrorText(int error) { return error ? std::strerror(error) : "unknown error"; }
+
+// What follows a file's name when its save failed: the writer's reason,
+// which is worded to follow the name ("cannot be written: No space left on
+// device"), else the system's error.
+std::string SaveFailureText(const std::string& reason, int error) {
+  return reason.empty() ? "could not be written: " + SystemErrorText(error) : reason;
+}
 
 }  // namespace
 
@@ -244,8 +249,9 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   // one that does not load is kept aside; neither is ever lost.
   profileex::commandLine previous;
   bool merge = false;
-  struct stat st;
-  if (::stat(statePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  platform::FileStatus stateStatus;
+  if (platform::StatusOf(statePath, stateStatus) && stateStatus.kind == platform::FileKind::kRegular &&
+      stateStatus.size > 0) {
     if (!previous.load(statePath)) {
       const std::string kept = KeepAsBad(statePath);
       notices_.push_back("The saved transfer list " + statePath + " was damaged" +
@@ -301,8 +307,8 @@ bool AppContext::importTask(const profileex::commandLine& task, const std::strin
   errno = 0;
   if (!state.save(statePath)) {
     const int error = errno;
-    importError_ = "the task " + path + " was read, but the state file " + statePath + " could not be written: " +
-                   (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
+    importError_ = "the task " + path + " was read, but the state file " + statePath + " " +
+                   SaveFailureText(state.lastError(), error);
     return false;
   }
   return true;
@@ -530,11 +536,11 @@ bool AppContext::buildFromStateFile() {
     // A regular, readable file that does not load is damaged: it is kept
     // for the user under another name, never deleted. Anything else (a
     // folder, a file the user may not read) stays where it is.
-    struct stat st;
-    const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    platform::FileStatus status;
+    const bool regular = platform::StatusOf(path, status) && status.kind == platform::FileKind::kRegular;
+    const int fd = regular ? platform::OpenToInspect(path) : -1;
     const int openError = errno;
-    if (fd >= 0) ::close(fd);
+    platform::CloseFile(fd);
     if (fd >= 0) {
       const std::string kept = KeepAsBad(path);
       notices_.push_back(kept.empty()
@@ -632,8 +638,7 @@ bool AppContext::saveStateFile() {
   const bool saved = state.save(stateFilePath());
   if (!saved) {
     const int error = errno;
-    saveError_ = "the state file " + stateFilePath() + " could not be written: " +
-                 (state.lastError().empty() ? SystemErrorText(error) : state.lastError());
+    saveError_ = "the state file " + stateFilePath() + " " + SaveFailureText(state.lastError(), error);
     platform::Trace(saveError_);
   }
   return saved;

@@ -1,10 +1,9 @@
 #include "transfer/engine/psp_device.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cerrno>
 
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "transfer/engine/device_kind.h"
@@ -141,7 +140,7 @@ bool Psp_Device::listExisting(std::vector<std::string>& names) {
       prepareTargetDir(folder);
       if (platform::FileExists(folder)) {
         listFolder(folder, found);
-      } else if (::mkdir(folder.c_str(), 0755) != 0) {
+      } else if (!platform::MakeFolder(folder)) {
         platform::Trace("cannot create the folder " + folder);
       }
     }
@@ -200,7 +199,7 @@ void Psp_File::makeMissingFolders(const std::string& path) const {
     if (part.empty()) continue;
     if (part == "." || part == "..") return;  // never outside the drive
     made += part + "/";
-    if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (!platform::MakeFolder(made) && errno != EEXIST) {
       platform::Trace("cannot create the folder " + made, errno);
       return;
     }

@@ -1,11 +1,8 @@
 #include "transfer/engine/size_text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <sstream>
 
+#include "platform/file_status.h"
 #include "platform/win_error.h"
 #include "transfer/engine/engine_trace.h"
 
@@ -39,16 +36,17 @@ size_t wholeDigits(double v) { return std::to_string(static_cast<unsigned long l
 }  // namespace
 
 uint64_t fileSizeOf(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  platform::FileStatus status;
+  if (!platform::StatusOf(path, status) || status.kind != platform::FileKind::kRegular) return 0;
+  const int fd = platform::OpenToInspect(path);
   if (fd < 0) {
     traceError("CreateFile failed with error %d.\n", platform::LastWin32Error());
     return 0;
   }
+  // Asked again of the opened file: the name may have changed hands since.
   uint64_t size = 0;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<uint64_t>(st.st_size);
-  ::close(fd);
+  if (platform::StatusOf(fd, status) && status.kind == platform::FileKind::kRegular) size = status.size;
+  platform::CloseFile(fd);
   return size;
 }
 

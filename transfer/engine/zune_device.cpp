@@ -1,10 +1,9 @@
 #include "transfer/engine/zune_device.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -175,9 +174,9 @@ void Zune_Device::appendVideoFiles(const std::string& folder, std::vector<std::s
   if (!platform::FolderEntryNames(path, names)) return;
   for (const std::string& name : names) {
     std::string full = path + "/" + name;
-    struct stat info {};
-    if (::lstat(full.c_str(), &info) != 0) continue;
-    if (S_ISDIR(info.st_mode)) {
+    platform::FileStatus info;
+    if (!platform::StatusOf(full, info, platform::Links::kNoFollow)) continue;
+    if (info.kind == platform::FileKind::kFolder) {
       appendVideoFiles(full, out);
       continue;
     }

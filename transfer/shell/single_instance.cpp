@@ -1,11 +1,10 @@
 #include "transfer/shell/single_instance.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocalSocket>
+
+#include "platform/local_socket.h"
 
 namespace shell {
 
@@ -16,10 +15,7 @@ constexpr qint64 kMaxRequest = 4 * 1024 * 1024;  // room for many files
 
 // True when the peer of the connected socket runs as this user.
 bool SameUser(const QLocalSocket* socket) {
-  struct ucred peer {};
-  socklen_t size = sizeof peer;
-  const int fd = static_cast<int>(socket->socketDescriptor());
-  return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+  return platform::PeerIsThisUser(static_cast<int>(socket->socketDescriptor()));
 }
 
 }  // namespace
@@ -27,7 +23,7 @@ bool SameUser(const QLocalSocket* socket) {
 QString InstanceKey(const std::string& stateFilePath) {
   const QByteArray digest =
       QCryptographicHash::hash(QByteArray::fromStdString(stateFilePath), QCryptographicHash::Sha1).toHex().left(16);
-  const QString name = QString("ferrona-ambrill-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString name = QString("ferrona-ambrill-%1-%2").arg(platform::RealUser()).arg(QString::fromLatin1(digest));
   // The user's runtime folder when there is one (private to the user and the
   // same for every start of the session); else the temporary folder.
   const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));

@@ -8,6 +8,9 @@
 #include <memory>
 
 class QSocketNotifier;
+namespace platform {
+class SignalPipe;
+}
 
 namespace shell {
 
@@ -32,8 +35,8 @@ class TerminationSignals {
   void dispatch();
 
   std::function<void()> onSignal_;
+  std::unique_ptr<platform::SignalPipe> pipe_;
   std::unique_ptr<QSocketNotifier> notifier_;
-  int readFd_ = -1;
   bool installed_ = false;
   bool queued_ = false;  // onSignal is due or running
 };

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kPollMs = 500;
+int g_pollMs = 500;
 constexpr int kDetectNotFound = 1225;
 constexpr int kDetectFound = 1226;
 constexpr int kTextNotRemoved = 132;  // "The PSP could not be removed safely ..."
@@ -41,6 +41,13 @@ using workbench::Local;
 using workbench::Narrow;
 
 }  // namespace
+
+namespace workbench {
+
+void SetDevicePollInterval(int milliseconds) { g_pollMs = milliseconds; }
+int DevicePollInterval() { return g_pollMs; }
+
+}  // namespace workbench
 
 // ---- PSP ------------------------------------------------------------------------
 
@@ -191,7 +198,7 @@ void CPspDlg::NotFound() {
   ready_ = false;
   SendToPeer(msg::kDeviceReady, 0);
   if (active_) ShowStatus(108);
-  timer_.start(kPollMs);
+  timer_.start(workbench::DevicePollInterval());
 }
 
 void CPspDlg::OnTimer1() {
@@ -254,7 +261,7 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
   layout->addWidget(m_pLabelITunes);
   layout->addWidget(m_pLabelITunesVersion, 1);
   Retranslate();
-  timer1_.setInterval(kPollMs);
+  timer1_.setInterval(workbench::DevicePollInterval());
   timer2_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
   connect(&timer2_, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
@@ -352,7 +359,7 @@ void CIpodDlg::OnTimeout2() {
     m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
   } else {
     if (active_) CycleProgress();
-    timer2_.start(kPollMs);
+    timer2_.start(workbench::DevicePollInterval());
   }
 }
 
@@ -402,7 +409,7 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
     case msg::kPageId:
       return kPageZune;
     case msg::kInitialise:
-      timer1_.start(kPollMs);
+      timer1_.start(workbench::DevicePollInterval());
       return 0;
     case msg::kActivate:
       active_ = w != 0;
@@ -436,5 +443,5 @@ void CZuneDlg::OnTimer2Out() {
   if (BecomeReadyIfPresent()) return;
   if (active_) CycleProgress();
   ready_ = false;
-  timer2_.start(kPollMs);
+  timer2_.start(workbench::DevicePollInterval());
 }

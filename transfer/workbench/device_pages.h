@@ -12,6 +12,16 @@ class QComboBox;
 class QThreadEx;
 class QBasic_ListCtrl;
 
+namespace workbench {
+
+// How often a device page looks for its device again (half a second). Tests
+// shorten it to see several looks without waiting for them; a page reads it
+// when it starts a look.
+void SetDevicePollInterval(int milliseconds);
+int DevicePollInterval();
+
+}  // namespace workbench
+
 class CPspDlg : public CDeviceDlg {
   Q_OBJECT
  public:

@@ -12,9 +12,6 @@
 // next chunk and is removed, what arrived is recorded and printed.
 #include "transfer/documents/send/sender.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -27,6 +24,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/file_status.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -229,13 +227,13 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
     uint64_t bytes = 0;
     uint64_t available = 0;
   };
-  std::map<dev_t, Need> needs;
+  std::map<uint64_t, Need> needs;  // by file system
   for (const FileEntry& e : queued) {
     const std::string folder = ExistingFolder(platform::DirectoryPart(e.targetName));
-    struct stat st;
+    platform::FileStatus status;
     uint64_t available = 0;
-    if (::stat(folder.c_str(), &st) != 0 || !platform::FreeSpace(folder, available)) continue;
-    Need& n = needs[st.st_dev];
+    if (!platform::StatusOf(folder, status) || !platform::FreeSpace(folder, available)) continue;
+    Need& n = needs[status.device];
     n.folder = folder;
     n.bytes += platform::FileSize(e.sourcePath);
     n.available = available;
@@ -396,11 +394,8 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
   std::string scratchState;
   if (opt.dryRun && haveWork) {
     // A dry run imports into a scratch state file; the real one is not touched.
-    std::string pattern = platform::TempFolder() + "ambrill-send-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return Fail("no scratch file for the dry run");
-    close(fd);
-    scratchState = pattern;
+    if (!platform::CreateUniqueFile(platform::TempFolder() + "ambrill-send-", scratchState))
+      return Fail("no scratch file for the dry run");
     ctx.setStateFilePath(scratchState);
   }
   struct Cleanup {
@@ -465,7 +460,7 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
   vesk::Device* source = model.sourceDevice();
   for (FileEntry& e : source->entries()) e.selected = e.taskFlag;
 
-  auto progressOwned = std::make_unique<ConsoleProgress>(isatty(fileno(g_out)) != 0);
+  auto progressOwned = std::make_unique<ConsoleProgress>(platform::IsTerminal(g_out));
   ConsoleProgress& progress = *progressOwned;
   ctx.setProgressChannel(std::move(progressOwned));
   ctx.setStatusChannel(std::make_unique<ConsoleStatus>(progress));
