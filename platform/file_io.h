@@ -53,7 +53,7 @@ void ClearFileFaults();
 // Opens a device node for reading and writing (closed on exec); -1 with
 // errno set on failure.
 int OpenDevice(const std::string& path);
-// close(2); -1 is ignored.
+// close(2); -1 is ignored, errno kept as it was.
 void CloseFile(int fd);
 // Appends text to a file that must already exist, in one opening; false when
 // it cannot be opened or written.

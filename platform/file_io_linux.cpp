@@ -184,7 +184,10 @@ int OpenDevice(const std::string& path) {
 }
 
 void CloseFile(int fd) {
-  if (fd >= 0) ::close(fd);
+  if (fd < 0) return;
+  const int error = errno;  // callers report the error that led here
+  ::close(fd);
+  errno = error;
 }
 
 bool AppendToExistingFile(const std::string& path, const std::string& text) {

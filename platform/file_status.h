@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace platform {
 
 enum class FileKind { kRegular, kFolder, kLink, kOther };
@@ -32,10 +34,8 @@ bool StatusOf(int fd, FileStatus& status);
 
 // Opens path read-only to look at it: a FIFO is not waited for, a terminal
 // not taken, and with Links::kNoFollow a final link is refused (ELOOP). The
-// caller closes it with CloseFile.
+// caller closes it with CloseFile (platform/file_io.h).
 int OpenToInspect(const std::string& path, Links links = Links::kFollow);
-// close(2), errno kept as it was.
-void CloseFile(int fd);
 
 // mkdir(2) with mode 0755; EEXIST when anything stands at the path.
 bool MakeFolder(const std::string& path);

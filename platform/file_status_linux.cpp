@@ -47,13 +47,6 @@ int OpenToInspect(const std::string& path, Links links) {
   return ::open(path.c_str(), flags);
 }
 
-void CloseFile(int fd) {
-  if (fd < 0) return;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-}
-
 bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
 
 bool CreatePrivateFile(const std::string& path) {
