@@ -138,4 +138,29 @@ TEST_F(SenderTest, AFullDiskKeepsThePreviousStateAndSaysSo) {
   EXPECT_EQ(names, std::vector<std::string>{".keep"});
 }
 
+// A save that fails only at the folder flush has replaced the file: the
+// message says so and does not claim the previous state was kept.
+TEST_F(SenderTest, AFolderFlushFailingAfterTheSaveIsToldAsSuch) {
+  WriteFile(dir_ / "src/a.mp4", testsupport::PatternBytes(1000, 3));
+  profileex::commandLine state;
+  state.setSourceDevice("local");
+  state.setTargetDevices(profile_ + "|");
+  state.addItem(dir_.path() + "src/a.mp4|MP4|" + profile_ + "|", "1|", "");
+  platform::MakeFolders(dir_.path() + "config/Ferrona/");
+  ASSERT_TRUE(state.save(dir_.path() + "config/Ferrona/init0.ferrona"));
+
+  platform::SetFileFaults({{platform::FileCall::kFlushFolder, EIO, 0, 1000}});
+  std::string out;
+  const int code = run(send::Options{}, out);
+  platform::ClearFileFaults();
+
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_NE(out.find("ambrill-send: the state file " + dir_.path() +
+                     "config/Ferrona/init0.ferrona was written, but its folder could not be flushed: Input/output "
+                     "error\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("previous one is kept"), std::string::npos) << out;
+}
+
 }  // namespace
