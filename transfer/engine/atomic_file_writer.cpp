@@ -36,15 +36,18 @@ std::string tempName(const std::string& name) {
   return "." + kept + tail;
 }
 
-// Takes the writer's lock on a freshly created temporary. False when the
+// Takes the writer's lock on a freshly created temporary. kSwept when the
 // file must be given up: a sweep holds it or has already removed it (it
-// found the file before the lock was taken and judged it an orphan). A file
-// system without locks leaves the file unlocked; sweeps leave such files
-// alone too.
-bool lockNewTemporary(int fd) {
-  if (!platform::TryLockExclusive(fd)) return errno != EWOULDBLOCK;
+// found the file before the lock was taken and judged it an orphan); the
+// sweep removes it. A file system without locks leaves the file unlocked;
+// sweeps leave such files alone too. kFailed when the file could not be
+// looked at: it is ours (locked), and the caller removes it.
+enum class Lock { kTaken, kSwept, kFailed };
+Lock lockNewTemporary(int fd) {
+  if (!platform::TryLockExclusive(fd) && errno == EWOULDBLOCK) return Lock::kSwept;
   platform::FileFacts facts;
-  return platform::ExamineOpen(fd, facts) && facts.links > 0;
+  if (!platform::ExamineOpen(fd, facts)) return Lock::kFailed;
+  return facts.links > 0 ? Lock::kTaken : Lock::kSwept;
 }
 
 bool syncFolder(const std::string& folder) { return platform::FlushFolder(folder); }
@@ -92,9 +95,16 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
     std::string temp = folder + tempName(name);
     int fd = platform::CreateExclusive(temp);
     if (fd >= 0) {
-      if (!lockNewTemporary(fd)) {
+      const Lock lock = lockNewTemporary(fd);
+      if (lock == Lock::kSwept) {
         platform::CloseFile(fd);  // the sweep that holds it removes it
         continue;
+      }
+      if (lock == Lock::kFailed) {
+        const int error = platform::LastWin32Error();
+        platform::RemoveFile(temp);  // removed before it is unlocked
+        platform::CloseFile(fd);
+        return fail(error);
       }
       if (replaces_) platform::SetPermissions(fd, existing.permissions);
       fd_ = fd;
