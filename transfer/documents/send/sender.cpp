@@ -230,8 +230,18 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
     uint64_t available = 0;
   };
   std::map<dev_t, Need> needs;
+  // Each target folder is looked at and asked for its room once, not once
+  // per file (null: it could not be asked).
+  std::map<std::string, Need*> seen;
   for (const FileEntry& e : queued) {
-    const std::string folder = ExistingFolder(platform::DirectoryPart(e.targetName));
+    const std::string targetFolder = platform::DirectoryPart(e.targetName);
+    const auto known = seen.find(targetFolder);
+    if (known != seen.end()) {
+      if (known->second) known->second->bytes += platform::FileSize(e.sourcePath);
+      continue;
+    }
+    Need*& slot = seen[targetFolder];
+    const std::string folder = ExistingFolder(targetFolder);
     struct stat st;
     uint64_t available = 0;
     if (::stat(folder.c_str(), &st) != 0 || !platform::FreeSpace(folder, available)) continue;
@@ -239,6 +249,7 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
     n.folder = folder;
     n.bytes += platform::FileSize(e.sourcePath);
     n.available = available;
+    slot = &n;
   }
   for (const auto& n : needs) {
     if (n.second.bytes > n.second.available) {
