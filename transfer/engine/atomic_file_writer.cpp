@@ -192,10 +192,10 @@ bool AtomicFileWriter::commit() {
 
 bool AtomicFileWriter::hold() {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
-  // The tail of a large file starts on its way to the disk now; small files
-  // are written back together by the flush that settles them, which saves
-  // a call per file.
-  if (written_ >= kWritebackStep && written_ > writebackStart_) platform::StartWriteback(fd_, writebackStart_, 0);
+  // What is not on its way to the disk yet starts now, so that the flush
+  // that settles the held files finds their data written (it then takes a
+  // fraction of the time it takes when it has to write it all itself).
+  if (written_ > writebackStart_) platform::StartWriteback(fd_, writebackStart_, 0);
   if (held_.empty()) heldSince_ = std::chrono::steady_clock::now();
   held_.push_back({tempPath_, targetPath_, fd_});
   heldBytes_ += written_;
