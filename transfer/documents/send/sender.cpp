@@ -88,10 +88,10 @@ class ConsoleProgress : public vesk::ProgressBar {
  public:
   explicit ConsoleProgress(bool terminal) : terminal_(terminal) {}
 
-  void beginFile(const std::string& path) {
+  void beginFile(const std::string& path, uint64_t size) {
     finishLine();
     name_ = platform::FileNamePart(path);
-    size_ = platform::FileSize(path);
+    size_ = size;
     done_ = 0;
     total_ = 0;
     lastQuarter_ = -1;
@@ -172,8 +172,9 @@ class ConsoleStatus : public vesk::StatusBar {
       progress_.finishLine();
       return;
     }
-    if (platform::FileExists(text) && !platform::IsFolder(text)) {
-      progress_.beginFile(text);
+    platform::FileFacts facts;  // one look tells a file and its size
+    if (platform::Examine(text, facts) && !facts.folder) {
+      progress_.beginFile(text, facts.size);
       return;
     }
     progress_.finishLine();
