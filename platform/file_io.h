@@ -33,11 +33,73 @@ bool RenameFile(const std::string& from, const std::string& to);
 // size; false when it cannot be asked.
 bool FreeSpace(const std::string& path, uint64_t& availableBytes, uint64_t* totalBytes = nullptr);
 
+// ---- Opening, examining, locking and closing files (the transfer engine) ----
+
+// What stat(2) tells of a file.
+struct FileFacts {
+  bool regular = false;
+  bool folder = false;
+  uint64_t size = 0;
+  uint32_t permissions = 0;  // the mode's permission bits (07777)
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t links = 0;
+};
+// Opens path for reading without blocking on a FIFO or device node and fills
+// facts from the open file; a regular file is then switched to blocking
+// reads. The caller decides what a file that is not regular is worth (and
+// closes it). -1 on failure.
+int OpenForReading(const std::string& path, FileFacts& facts);
+// Creates path for writing, failing with EEXIST when it exists; -1 on failure.
+int CreateExclusive(const std::string& path, uint32_t permissions = 0666);
+// stat(2) of a path (links followed) and fstat(2) of an open file.
+bool Examine(const std::string& path, FileFacts& facts);
+bool ExamineOpen(int fd, FileFacts& facts);
+// Takes the exclusive advisory lock (flock) without waiting; false with
+// EWOULDBLOCK when another holder has it.
+bool TryLockExclusive(int fd);
+// fchmod(2).
+bool SetPermissions(int fd, uint32_t permissions);
+// Starts writing back length bytes from offset (0: to the end of the file)
+// without waiting for them.
+bool StartWriteback(int fd, uint64_t offset, uint64_t length);
+// Tells the kernel how a file will be read: the whole file in order, or the
+// given range soon (it is read ahead in the background).
+enum class ReadAdvice { kSequential, kWillNeed };
+bool AdviseReading(int fd, ReadAdvice advice, uint64_t offset = 0, uint64_t length = 0);
+// close(2); the descriptor is released even when it reports an error. -1 is
+// ignored; a close that succeeds leaves errno as it was.
+bool CloseFile(int fd);
+// unlink(2).
+bool RemoveFile(const std::string& path);
+// The process's limit of open files (RLIMIT_NOFILE); 0 when unlimited or
+// unknown.
+uint64_t OpenFileLimit();
+
 // The test seam. A fault applies to calls of one kind: the first `skip`
 // matching calls go through, then `times` calls (0: every later one) fail
 // with `error`, or, with error 0, move at most `shortBytes` bytes (reads,
 // writes and copies) or are interrupted once (EINTR is retried inside).
-enum class FileCall { kRead, kWrite, kCopyRange, kFlushFile, kFlushFolder, kFlushFileSystem, kRename, kFreeSpace };
+enum class FileCall {
+  kRead,
+  kWrite,
+  kCopyRange,
+  kFlushFile,
+  kFlushFolder,
+  kFlushFileSystem,
+  kRename,
+  kFreeSpace,
+  // Opening, examining, locking and closing files.
+  kOpen,  // OpenForReading, CreateExclusive
+  kExamine,  // Examine, ExamineOpen
+  kLock,
+  kSetPermissions,
+  kWriteback,
+  kAdvise,
+  kClose,
+  kRemove,
+  kOpenFileLimit,
+};
 struct FileFault {
   FileCall call;
   int error = 0;
@@ -53,15 +115,11 @@ void ClearFileFaults();
 // Opens a device node for reading and writing (closed on exec); -1 with
 // errno set on failure.
 int OpenDevice(const std::string& path);
-// close(2); -1 is ignored, errno kept as it was.
-void CloseFile(int fd);
 // Appends text to a file that must already exist, in one opening; false when
 // it cannot be opened or written.
 bool AppendToExistingFile(const std::string& path, const std::string& text);
 // Creates an empty file only this user can read, named prefix + six random
 // characters, and gives its path; false with errno set on failure.
 bool CreateTempFile(const std::string& prefix, std::string& path);
-// unlink(2); false with errno set on failure.
-bool RemoveFile(const std::string& path);
 
 }  // namespace platform

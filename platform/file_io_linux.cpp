@@ -1,6 +1,9 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -183,13 +186,6 @@ int OpenDevice(const std::string& path) {
   return fd;
 }
 
-void CloseFile(int fd) {
-  if (fd < 0) return;
-  const int error = errno;  // callers report the error that led here
-  ::close(fd);
-  errno = error;
-}
-
 bool AppendToExistingFile(const std::string& path, const std::string& text) {
   int fd;
   do fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -209,6 +205,120 @@ bool CreateTempFile(const std::string& prefix, std::string& path) {
   return true;
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+// ---- Opening, examining, locking and closing files ----
+
+namespace {
+
+void FillFacts(const struct stat& st, FileFacts& facts) {
+  facts.regular = S_ISREG(st.st_mode);
+  facts.folder = S_ISDIR(st.st_mode);
+  facts.size = static_cast<uint64_t>(st.st_size);
+  facts.permissions = st.st_mode & 07777;
+  facts.device = static_cast<uint64_t>(st.st_dev);
+  facts.inode = static_cast<uint64_t>(st.st_ino);
+  facts.links = static_cast<uint64_t>(st.st_nlink);
+}
+
+// Runs call until it is not interrupted, after the seam's verdict for kind;
+// true when it succeeded (returned 0 or more).
+template <typename Call>
+bool Retried(FileCall kind, Call call) {
+  const Verdict verdict = Consult(kind);
+  bool interrupted = false;
+  for (;;) {
+    if (!Fails(verdict, interrupted) && call() >= 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+}  // namespace
+
+int OpenForReading(const std::string& path, FileFacts& facts) {
+  int fd = -1;
+  if (!Retried(FileCall::kOpen, [&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }))
+    return -1;
+  if (!ExamineOpen(fd, facts)) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  // Only the file status flags change here; O_NONBLOCK was the only one set.
+  if (facts.regular) ::fcntl(fd, F_SETFL, 0);
+  return fd;
+}
+
+int CreateExclusive(const std::string& path, uint32_t permissions) {
+  int fd = -1;
+  if (!Retried(FileCall::kOpen,
+               [&] { return fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions); }))
+    return -1;
+  return fd;
+}
+
+bool Examine(const std::string& path, FileFacts& facts) {
+  struct stat st;
+  if (!Retried(FileCall::kExamine, [&] { return ::stat(path.c_str(), &st); })) return false;
+  FillFacts(st, facts);
+  return true;
+}
+
+bool ExamineOpen(int fd, FileFacts& facts) {
+  struct stat st;
+  if (!Retried(FileCall::kExamine, [&] { return ::fstat(fd, &st); })) return false;
+  FillFacts(st, facts);
+  return true;
+}
+
+bool TryLockExclusive(int fd) {
+  return Retried(FileCall::kLock, [&] { return ::flock(fd, LOCK_EX | LOCK_NB); });
+}
+
+bool SetPermissions(int fd, uint32_t permissions) {
+  return Retried(FileCall::kSetPermissions, [&] { return ::fchmod(fd, permissions); });
+}
+
+bool StartWriteback(int fd, uint64_t offset, uint64_t length) {
+  return Retried(FileCall::kWriteback, [&] {
+    return ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+  });
+}
+
+bool AdviseReading(int fd, ReadAdvice advice, uint64_t offset, uint64_t length) {
+  const int how = advice == ReadAdvice::kSequential ? POSIX_FADV_SEQUENTIAL : POSIX_FADV_WILLNEED;
+  return Retried(FileCall::kAdvise, [&] {
+    // posix_fadvise answers with the error instead of setting errno.
+    const int error = ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(length), how);
+    errno = error;
+    return error == 0 ? 0 : -1;
+  });
+}
+
+bool CloseFile(int fd) {
+  if (fd < 0) return true;
+  // Never retried: after EINTR the descriptor is already released on Linux.
+  // A close that succeeds keeps errno, so callers that close on an error
+  // path still report the error that led there.
+  const int before = errno;
+  const Verdict verdict = Consult(FileCall::kClose);
+  const int result = ::close(fd);
+  if (verdict.error != 0) {
+    errno = verdict.error;
+    return false;
+  }
+  if (result != 0) return false;
+  errno = before;
+  return true;
+}
+
+bool RemoveFile(const std::string& path) {
+  return Retried(FileCall::kRemove, [&] { return ::unlink(path.c_str()); });
+}
+
+uint64_t OpenFileLimit() {
+  struct rlimit limit;
+  if (!Retried(FileCall::kOpenFileLimit, [&] { return ::getrlimit(RLIMIT_NOFILE, &limit); })) return 0;
+  return limit.rlim_cur == RLIM_INFINITY ? 0 : static_cast<uint64_t>(limit.rlim_cur);
+}
 
 }  // namespace platform

@@ -43,10 +43,6 @@ bool MakeFolder(const std::string& path);
 // link and never over an existing name (EEXIST).
 bool CreatePrivateFile(const std::string& path);
 
-// Creates a new empty file private to the user, named prefix followed by
-// six random characters; its name in path.
-bool CreateUniqueFile(const std::string& prefix, std::string& path);
-
 // True when the stream writes to a terminal.
 bool IsTerminal(FILE* stream);
 

@@ -56,15 +56,6 @@ bool CreatePrivateFile(const std::string& path) {
   return true;
 }
 
-bool CreateUniqueFile(const std::string& prefix, std::string& path) {
-  std::string name = prefix + "XXXXXX";
-  const int fd = ::mkstemp(&name[0]);
-  if (fd < 0) return false;
-  CloseFile(fd);
-  path = name;
-  return true;
-}
-
 bool IsTerminal(FILE* stream) { return stream != nullptr && ::isatty(::fileno(stream)) != 0; }
 
 uint32_t EffectiveUser() { return static_cast<uint32_t>(::geteuid()); }

@@ -6,7 +6,12 @@
 // transfer_bench copy-recorded FROM TO STATE: the same, and each time the run
 //   makes arrivals durable the files still to send are written to the state
 //   file STATE, as the programs do (the cost of recording arrivals).
+// transfer_bench drop-cache FOLDER: flushes the file systems, then drops
+//   every regular file of FOLDER from the page cache, so that the next copy
+//   reads them from the disk.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +51,25 @@ int makeData(const std::string& folder, long count, long long bytes) {
     }
   }
   return 0;
+}
+
+int dropCache(const std::string& folder) {
+  ::sync();
+  const std::string from = platform::WithTrailingSeparator(folder);
+  DIR* dir = ::opendir(from.c_str());
+  if (!dir) {
+    std::fprintf(stderr, "cannot list %s\n", folder.c_str());
+    return 1;
+  }
+  int status = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const int fd = ::open((from + entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) status = 1;
+    if (fd >= 0) ::close(fd);
+  }
+  ::closedir(dir);
+  return status;
 }
 
 // Writes the entries not yet arrived to a state file whenever the run says
@@ -130,6 +154,9 @@ int main(int argc, char** argv) {
   if (mode == "make-data" && argc == 5) return makeData(argv[2], std::atol(argv[3]), std::atoll(argv[4]));
   if (mode == "copy" && argc == 4) return copy(argv[2], argv[3]);
   if (mode == "copy-recorded" && argc == 5) return copy(argv[2], argv[3], argv[4]);
-  std::fprintf(stderr, "usage: transfer_bench make-data FOLDER COUNT BYTES | copy FROM TO | copy-recorded FROM TO STATE\n");
+  if (mode == "drop-cache" && argc == 3) return dropCache(argv[2]);
+  std::fprintf(stderr,
+               "usage: transfer_bench make-data FOLDER COUNT BYTES | copy FROM TO | copy-recorded FROM TO STATE | "
+               "drop-cache FOLDER\n");
   return 2;
 }

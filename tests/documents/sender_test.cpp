@@ -81,30 +81,43 @@ TEST_F(SenderTest, SendsAndReportsEachFileAndTheSummary) {
 
 // Not enough room on the target's file system: nothing is sent, the user is
 // told which device, the files stay queued. The small file system is a tmpfs
-// in a private mount namespace (so the test bites as root too).
+// in a private mount namespace (so the test bites as root too). Files that
+// each fit but not together count as not fitting.
 TEST_F(SenderTest, NotEnoughRoomSendsNothingAndKeepsTheFilesQueued) {
   WriteFile(dir_ / "src/big.mp4", testsupport::PatternBytes(1 << 20, 2));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", (dir_.path() + "dev").c_str(), "tmpfs", 0, "size=256k") != 0)
-      _exit(77);
-    send::Options options;
-    options.targets = {profile_};
-    options.files = {dir_.path() + "src/big.mp4"};
-    std::string out;
-    const int code = run(options, out);
-    std::fprintf(stderr, "%s", out.c_str());
-    if (code != 1) _exit(1);
-    if (out.find("enough free space on custom") == std::string::npos) _exit(2);
-    if (platform::FileExists(dir_ / "dev/big.mp4")) _exit(3);
-    _exit(stateItems() == std::vector<std::string>{dir_.path() + "src/big.mp4|MP4|" + profile_ + "|1|"} ? 0 : 4);
+  for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) WriteFile(dir_ / (std::string("src/") + name), testsupport::PatternBytes(100000, 3));
+  const std::vector<std::vector<std::string>> cases = {{"big.mp4"}, {"a.mp4", "b.mp4", "c.mp4"}};
+  for (const std::vector<std::string>& names : cases) {
+    SCOPED_TRACE(names.front());
+    ::unlink((dir_.path() + "config/Ferrona/init0.ferrona").c_str());  // each case queues its own files
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("tmpfs", (dir_.path() + "dev").c_str(), "tmpfs", 0, "size=256k") != 0)
+        _exit(77);
+      send::Options options;
+      options.targets = {profile_};
+      std::vector<std::string> queued;
+      for (const std::string& name : names) {
+        options.files.push_back(dir_.path() + "src/" + name);
+        queued.push_back(dir_.path() + "src/" + name + "|MP4|" + profile_ + "|1|");
+      }
+      std::string out;
+      const int code = run(options, out);
+      std::fprintf(stderr, "%s", out.c_str());
+      if (code != 1) _exit(1);
+      if (out.find("enough free space on custom") == std::string::npos) _exit(2);
+      for (const std::string& name : names) {
+        if (platform::FileExists(dir_ / ("dev/" + name))) _exit(3);
+      }
+      _exit(stateItems() == queued ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace (not root)";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace (not root)";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A full disk under a send: the copy fails and the state file cannot be

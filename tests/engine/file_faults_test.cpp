@@ -125,6 +125,107 @@ TEST_F(FileFaults, AFolderFlushThatFailsIsNotAnArrival) {
   EXPECT_EQ(entry.resultText, "Error when writing file " + dst_ + "clip.mp4 on Player.");
 }
 
+// Opening and looking at the source, the target name and the temporary:
+// a failure fails that file alone, leaves no temporary and keeps the earlier
+// file; the next file still arrives.
+TEST_F(FileFaults, AFailureOpeningOrExaminingAFileFailsThatFileAlone) {
+  struct Case {
+    const char* what;
+    FileFault fault;
+    std::string message;
+  };
+  const std::string notOpened = "Error when opening file " + dst_ + "clip.mp4 on Player.";
+  const Case cases[] = {
+      {"the source cannot be opened", {FileCall::kOpen, EIO, 0}, "Error when opening file " + src_ + "clip.mp4 on ."},
+      {"the source cannot be examined", {FileCall::kExamine, EIO, 0}, "Error when opening file " + src_ + "clip.mp4 on ."},
+      {"the temporary cannot be created", {FileCall::kOpen, EIO, 1}, notOpened},
+      {"no room for the temporary", {FileCall::kOpen, ENOSPC, 1}, "Player has no space left; " + dst_ + "clip.mp4 was not written."},
+      // source, target name, then the temporary once it is locked
+      {"the locked temporary cannot be examined", {FileCall::kExamine, EIO, 2}, notOpened},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model_.sourceDevice()->entries().clear();
+    platform::RemoveFile(dst_ + "next.mp4");
+    WriteFile(dst_ + "clip.mp4", "the earlier clip");
+    FileEntry& entry = addFile("clip.mp4", PatternBytes(1000, 6));
+    FileEntry& next = addFile("next.mp4", "next");
+    platform::SetFileFaults({c.fault});
+    model_.run();
+    platform::ClearFileFaults();
+    EXPECT_FALSE(entry.resultOk);
+    EXPECT_EQ(entry.resultText, c.message);
+    EXPECT_TRUE(next.resultOk) << next.resultText;
+    EXPECT_EQ(ReadFile(dst_ + "clip.mp4"), "the earlier clip");
+    EXPECT_EQ(Names(dst_), (std::vector<std::string>{"clip.mp4", "next.mp4"}));
+  }
+}
+
+// Read-ahead advice, early write-back, closing the source and asking the
+// open-file limit only help: when they fail, or are interrupted, the file
+// still arrives whole, flushed as always.
+TEST_F(FileFaults, CallsThatOnlyHelpMayFailWithoutHarm) {
+  const std::string bytes = PatternBytes(9 << 20, 7);  // past the read-ahead and write-back steps
+  for (bool interrupt : {false, true}) {
+    SCOPED_TRACE(interrupt ? "interrupted" : "failing");
+    model_.sourceDevice()->entries().clear();
+    WriteFile(dst_ + "big.mp4", "earlier");
+    FileEntry& entry = addFile("big.mp4", bytes);
+    const int error = interrupt ? 0 : EIO;
+    const size_t times = interrupt ? 1 : 0;
+    platform::SetFileFaults({{FileCall::kAdvise, error, 0, times, 0, interrupt},
+                             {FileCall::kWriteback, error, 0, times, 0, interrupt},
+                             {FileCall::kClose, error, 0, times, 0, interrupt},
+                             {FileCall::kOpenFileLimit, error, 0, times, 0, interrupt},
+                             {FileCall::kOpen, 0, 0, 0, 0, interrupt},
+                             {FileCall::kExamine, 0, 0, 0, 0, interrupt},
+                             {FileCall::kLock, 0, 0, 0, 0, interrupt},
+                             {FileCall::kSetPermissions, 0, 0, 0, 0, interrupt}});
+    EXPECT_TRUE(model_.run());
+    platform::ClearFileFaults();
+    EXPECT_TRUE(entry.resultOk) << entry.resultText;
+    EXPECT_TRUE(ReadFile(dst_ + "big.mp4") == bytes);
+    EXPECT_EQ(Names(dst_), std::vector<std::string>{"big.mp4"});
+  }
+}
+
+// Small files are placed in batches: one flush for their data, the renames,
+// then one flush per folder. A batch whose data flush fails places none of
+// them; one whose folder flush fails has them under their names but counts
+// none as arrived, and the application hears of no arrival.
+TEST_F(FileFaults, ABatchIsOnlyArrivedOnceItsFolderIsFlushed) {
+  int arrivalsHeard = 0;
+  env_.onArrivals = [&] { ++arrivalsHeard; };
+  struct Case {
+    const char* what;
+    FileFault fault;
+    bool placed;
+  };
+  const Case cases[] = {
+      {"the data flush fails", {FileCall::kFlushFileSystem, EIO, 0, 0}, false},
+      {"the folder flush fails", {FileCall::kFlushFolder, EIO, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model_.sourceDevice()->entries().clear();
+    for (const std::string& name : Names(dst_)) platform::RemoveFile(dst_ + name);
+    WriteFile(dst_ + "b.mp4", "the earlier b");
+    std::vector<FileEntry*> batch;
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) batch.push_back(&addFile(name, name));
+    platform::SetFileFaults({c.fault});
+    model_.run();
+    platform::ClearFileFaults();
+    for (FileEntry* entry : batch) {
+      EXPECT_FALSE(entry->resultOk) << entry->sourcePath;
+      EXPECT_EQ(entry->resultText, "Error when writing file " + entry->targetName + " on Player.");
+    }
+    EXPECT_EQ(arrivalsHeard, 0);
+    EXPECT_EQ(Names(dst_), c.placed ? (std::vector<std::string>{"a.mp4", "b.mp4", "c.mp4"})
+                                     : std::vector<std::string>{"b.mp4"});
+    EXPECT_EQ(ReadFile(dst_ + "b.mp4"), c.placed ? "b.mp4" : "the earlier b");
+  }
+}
+
 TEST(FileFaultsSave, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
   testsupport::ScratchDir scratch;
   const std::string path = scratch / "state.ferrona";

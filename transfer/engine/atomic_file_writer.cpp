@@ -1,11 +1,5 @@
 #include "transfer/engine/atomic_file_writer.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <random>
@@ -42,18 +36,18 @@ std::string tempName(const std::string& name) {
   return "." + kept + tail;
 }
 
-// Takes the writer's lock on a freshly created temporary. False when the
+// Takes the writer's lock on a freshly created temporary. kSwept when the
 // file must be given up: a sweep holds it or has already removed it (it
-// found the file before the lock was taken and judged it an orphan). A file
-// system without locks leaves the file unlocked; sweeps leave such files
-// alone too.
-bool lockNewTemporary(int fd) {
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    return errno != EWOULDBLOCK;
-  }
-  struct stat info;
-  return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+// found the file before the lock was taken and judged it an orphan); the
+// sweep removes it. A file system without locks leaves the file unlocked;
+// sweeps leave such files alone too. kFailed when the file could not be
+// looked at: it is ours (locked), and the caller removes it.
+enum class Lock { kTaken, kSwept, kFailed };
+Lock lockNewTemporary(int fd) {
+  if (!platform::TryLockExclusive(fd) && errno == EWOULDBLOCK) return Lock::kSwept;
+  platform::FileFacts facts;
+  if (!platform::ExamineOpen(fd, facts)) return Lock::kFailed;
+  return facts.links > 0 ? Lock::kTaken : Lock::kSwept;
 }
 
 bool syncFolder(const std::string& folder) { return platform::FlushFolder(folder); }
@@ -61,9 +55,9 @@ bool syncFolder(const std::string& folder) { return platform::FlushFolder(folder
 }  // namespace
 
 size_t AtomicFileWriter::heldFileLimit() {
-  struct rlimit limit;
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kSettleFiles;
-  const rlim_t half = limit.rlim_cur / 2;
+  const uint64_t limit = platform::OpenFileLimit();
+  if (limit == 0) return kSettleFiles;
+  const uint64_t half = limit / 2;
   return half >= kSettleFiles ? kSettleFiles : std::max<size_t>(1, static_cast<size_t>(half));
 }
 
@@ -81,6 +75,7 @@ bool AtomicFileWriter::fail(int error) {
 bool AtomicFileWriter::open(const std::string& targetPath) {
   discard();
   noFolder_ = false;
+  replaces_ = false;
   lastError_ = 0;
   const std::string folder = platform::DirectoryPart(targetPath);
   const std::string name = platform::FileNamePart(targetPath);
@@ -91,21 +86,27 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
   if (name.empty()) return fail(platform::kErrorInvalidName);
 
   // A replaced file keeps its permission bits; a new one gets the usual mode.
-  mode_t mode = 0666;
-  struct stat existing;
-  bool replaces = ::stat(targetPath.c_str(), &existing) == 0;
-  if (replaces && S_ISDIR(existing.st_mode)) return fail(platform::kErrorAccessDenied);
-  if (replaces) mode = existing.st_mode & 07777;
+  platform::FileFacts existing;
+  replaces_ = platform::Examine(targetPath, existing);
+  if (replaces_ && existing.folder) return fail(platform::kErrorAccessDenied);
+  replaced_ = {existing.device, existing.inode};
 
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temp = folder + tempName(name);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = platform::CreateExclusive(temp);
     if (fd >= 0) {
-      if (!lockNewTemporary(fd)) {
-        ::close(fd);  // the sweep that holds it removes it
+      const Lock lock = lockNewTemporary(fd);
+      if (lock == Lock::kSwept) {
+        platform::CloseFile(fd);  // the sweep that holds it removes it
         continue;
       }
-      if (replaces) ::fchmod(fd, mode);
+      if (lock == Lock::kFailed) {
+        const int error = platform::LastWin32Error();
+        platform::RemoveFile(temp);  // removed before it is unlocked
+        platform::CloseFile(fd);
+        return fail(error);
+      }
+      if (replaces_) platform::SetPermissions(fd, existing.permissions);
       fd_ = fd;
       written_ = 0;
       writebackStart_ = 0;
@@ -163,8 +164,7 @@ void AtomicFileWriter::startWriteback() {
   // Start writing back what has piled up, so that the final flush has little
   // left to do and a large file does not fill memory with dirty pages.
   if (written_ - writebackStart_ < kWritebackStep) return;
-  ::sync_file_range(fd_, static_cast<off_t>(writebackStart_), static_cast<off_t>(written_ - writebackStart_),
-                    SYNC_FILE_RANGE_WRITE);
+  platform::StartWriteback(fd_, writebackStart_, written_ - writebackStart_);
   writebackStart_ = written_;
 }
 
@@ -182,7 +182,7 @@ bool AtomicFileWriter::commit() {
     discard();
     return fail(error);
   }
-  ::close(fd_);  // flushed above: nothing left to report
+  platform::CloseFile(fd_);  // flushed above: nothing left to report
   fd_ = -1;
   tempPath_.clear();
   // The file is in place; a folder that cannot be flushed is reported.
@@ -192,7 +192,10 @@ bool AtomicFileWriter::commit() {
 
 bool AtomicFileWriter::hold() {
   if (fd_ < 0) return fail(platform::kErrorInvalidHandle);
-  ::sync_file_range(fd_, static_cast<off_t>(writebackStart_), 0, SYNC_FILE_RANGE_WRITE);
+  // What is not on its way to the disk yet starts now, so that the flush
+  // that settles the held files finds their data written (it then takes a
+  // fraction of the time it takes when it has to write it all itself).
+  if (written_ > writebackStart_) platform::StartWriteback(fd_, writebackStart_, 0);
   if (held_.empty()) heldSince_ = std::chrono::steady_clock::now();
   held_.push_back({tempPath_, targetPath_, fd_});
   heldBytes_ += written_;
@@ -203,7 +206,8 @@ bool AtomicFileWriter::hold() {
 
 bool AtomicFileWriter::settleDue() const {
   if (held_.empty()) return false;
-  return heldBytes_ >= kSettleBytes || held_.size() >= heldFileLimit() ||
+  if (heldLimit_ == 0) heldLimit_ = heldFileLimit();  // asked once per writer
+  return heldBytes_ >= kSettleBytes || held_.size() >= heldLimit_ ||
          std::chrono::steady_clock::now() - heldSince_ >= kSettleAge;
 }
 
@@ -225,12 +229,12 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
     bool placed = flushed && platform::RenameFile(file.tempPath, file.targetPath);
     if (!placed) {
       if (flushed) lastError_ = platform::LastWin32Error();
-      ::unlink(file.tempPath.c_str());
+      platform::RemoveFile(file.tempPath);
     } else {
       std::string folder = platform::DirectoryPart(file.targetPath);
       if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
     }
-    ::close(file.fd);  // placed or removed: the lock has done its work
+    platform::CloseFile(file.fd);  // placed or removed: the lock has done its work
     outcomes.push_back(placed);
   }
   // The renames are durable once their folders are flushed; a folder that
@@ -249,11 +253,11 @@ void AtomicFileWriter::settle(std::vector<bool>& outcomes) {
 void AtomicFileWriter::discard() {
   // Removed before it is closed: a sweep never finds it unlocked.
   if (!tempPath_.empty()) {
-    ::unlink(tempPath_.c_str());
+    platform::RemoveFile(tempPath_);
     tempPath_.clear();
   }
   if (fd_ >= 0) {
-    ::close(fd_);
+    platform::CloseFile(fd_);
     fd_ = -1;
   }
 }

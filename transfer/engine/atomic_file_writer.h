@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "transfer/engine/device_file.h"
+
 namespace vesk {
 
 class AtomicFileWriter {
@@ -77,6 +79,13 @@ class AtomicFileWriter {
   // The Win32 error number of the last failure (0 when none).
   int lastError() const { return lastError_; }
   const std::string& targetPath() const { return targetPath_; }
+  // The file the target name held when open() was called; false when the
+  // name was free.
+  bool replaced(FileIdentity& out) const {
+    if (!replaces_) return false;
+    out = replaced_;
+    return true;
+  }
   // The temporary file of the open file (empty when none is open).
   const std::string& tempPath() const { return tempPath_; }
 
@@ -97,6 +106,9 @@ class AtomicFileWriter {
   uint64_t written_ = 0;
   uint64_t writebackStart_ = 0;
   bool copyInKernel_ = true;
+  bool replaces_ = false;
+  FileIdentity replaced_;
+  mutable size_t heldLimit_ = 0;
   std::string targetPath_;
   std::string tempPath_;
   std::vector<Held> held_;

@@ -31,6 +31,7 @@ class AtomicWrite_File : public Device_File {
   void settle(std::vector<bool>& outcomes) override;
   void discard() override;
   bool storesContent() const override { return true; }
+  bool identity(FileIdentity& out) const override { return writer_.isOpen() && writer_.replaced(out); }
 
   // The temporary file while a file is open (for tests and diagnostics).
   const std::string& tempPath() const { return writer_.tempPath(); }

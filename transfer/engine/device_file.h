@@ -31,6 +31,13 @@ enum class ChunkResult {
   kWriteFailed,  // the writer refused the chunk
 };
 
+// Which file a name leads to: its file system and its number there.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+};
+
 class Device_File {
  public:
   virtual ~Device_File() = default;
@@ -79,6 +86,13 @@ class Device_File {
   // True when the writer stores the given bytes under the opened name (a
   // byte copy); the run never opens such a writer on the source file itself.
   virtual bool storesContent() const { return false; }
+  // The size of the opened file, for a reader that learnt it when it opened
+  // the file; false when not known.
+  virtual bool knownSize(uint64_t& /*bytes*/) const { return false; }
+  // For a reader the opened file; for a byte-copy writer the file its target
+  // name held when it was opened. False when not known or (a writer) when
+  // the name was free.
+  virtual bool identity(FileIdentity& /*out*/) const { return false; }
 
   // Why the last open, read or write failed (kIo also marks a failed read,
   // which otherwise looks like the end of the file).

@@ -1,12 +1,11 @@
 #include "transfer/engine/device_model.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <chrono>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "transfer/engine/engine_env.h"
@@ -65,12 +64,19 @@ std::string upperExtension(const std::string& path) {
 }
 
 // True when target names the source file itself: the same text or the same
-// file reached through another name.
-bool isSameFile(const std::string& source, const std::string& target) {
-  if (source == target) return true;
-  struct stat a, b;
-  if (::stat(source.c_str(), &a) != 0 || ::stat(target.c_str(), &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// file reached through another name. The files' identities are asked of the
+// opened reader and writer where they know them (they learnt them opening
+// the files), else of the file system.
+bool isSameFile(const Device_File& reader, const Device_File& writer) {
+  if (reader.path() == writer.path()) return true;
+  vesk::FileIdentity source, target;
+  if (!reader.identity(source)) {
+    platform::FileFacts facts;
+    if (!platform::Examine(reader.path(), facts)) return false;
+    source = {facts.device, facts.inode};
+  }
+  if (!writer.identity(target)) return false;
+  return source == target;
 }
 
 // Closes a device on every way out of the run.
@@ -407,8 +413,6 @@ bool FileMover::move(FileEntry& entry) {
     record(entry, false, message(10012, ext, target_.deviceName()));
     return true;
   }
-  const uint64_t size = vesk::fileSizeOf(path);
-  const int chunks = static_cast<int>(static_cast<uint32_t>(size / vesk::kChunkSize + 1));
   const bool copyContent = target_.writeType() == vesk::kWriteWithFileContent;
   // Every write type needs a source that is there and readable: a target
   // that takes only the name must not report a file that does not exist as
@@ -417,15 +421,20 @@ bool FileMover::move(FileEntry& entry) {
     record(entry, false, message(10013, path, source_.deviceName()));
     return true;
   }
-  if (!copyContent) reader->close();
+  uint64_t size = 0;
+  if (!reader->knownSize(size)) size = vesk::fileSizeOf(path);
+  const int chunks = static_cast<int>(static_cast<uint32_t>(size / vesk::kChunkSize + 1));
   // A byte-copy writer would replace the source itself (with its own bytes,
-  // or with an empty file when only the name is handed over).
-  if (writer_.storesContent() && isSameFile(path, entry.targetName)) {
+  // or with an empty file when only the name is handed over). The same name
+  // is caught here; another name of the same file once the writer has looked
+  // at what its name holds.
+  const auto refuseSameFile = [&] {
     reader->close();
     record(entry, false,
            vesk::SubstituteArgs("%1 is the source file itself and was not copied onto itself.", entry.targetName));
     return true;
-  }
+  };
+  if (writer_.storesContent() && path == entry.targetName) return refuseSameFile();
   if (writer_.heldCount() > 0 && (writer_.settleDue() || size >= kSettleBeforeFileBytes) && !settleHeld()) {
     reader->close();
     return lostTarget(entry);
@@ -449,6 +458,11 @@ bool FileMover::move(FileEntry& entry) {
     }
     return true;
   }
+  if (writer_.storesContent() && isSameFile(*reader, writer_)) {
+    writer_.discard();
+    return refuseSameFile();
+  }
+  if (!copyContent) reader->close();
   status_.setText(path);
 
   std::string failure;

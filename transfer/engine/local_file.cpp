@@ -1,16 +1,18 @@
 #include "transfer/engine/local_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/file_io.h"
 #include "platform/win_error.h"
 #include "transfer/engine/engine_trace.h"
 
 namespace vesk {
+
+namespace {
+
+// Files up to this size are read in one go of the default read-ahead; larger
+// ones are announced as read in order, which widens it.
+constexpr uint64_t kAdviseFromBytes = 1ull << 20;
+
+}  // namespace
 
 Local_File::~Local_File() { close(); }
 
@@ -18,14 +20,13 @@ bool Local_File::open(const std::string& path, uint32_t access) {
   if (access != kAccessRead) return false;
   close();
   setPath(path);
-  // Non-blocking so that a FIFO or device node cannot hang the open; only
-  // regular files are read.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  // Only regular files are read; opening a FIFO or device node never hangs.
+  platform::FileFacts facts;
+  int fd = platform::OpenForReading(path, facts);
   int error = fd < 0 ? platform::LastWin32Error() : 0;
-  struct stat st;
-  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+  if (fd >= 0 && !facts.regular) {
     error = platform::kErrorAccessDenied;
-    ::close(fd);
+    platform::CloseFile(fd);
     fd = -1;
   }
   if (fd < 0) {
@@ -33,16 +34,29 @@ bool Local_File::open(const std::string& path, uint32_t access) {
     traceError(path + "Create with error %d.\n", error);
     return false;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  if (facts.size > kAdviseFromBytes) platform::AdviseReading(fd, platform::ReadAdvice::kSequential);
   fd_ = fd;
+  size_ = facts.size;
+  identity_ = {facts.device, facts.inode};
   return true;
 }
 
 void Local_File::close() {
   if (fd_ < 0) return;
-  if (::close(fd_) != 0) traceError("CloseHandle failed with error %d.\n", platform::LastWin32Error());
+  if (!platform::CloseFile(fd_)) traceError("CloseHandle failed with error %d.\n", platform::LastWin32Error());
   fd_ = -1;
+}
+
+bool Local_File::knownSize(uint64_t& bytes) const {
+  if (fd_ < 0) return false;
+  bytes = size_;
+  return true;
+}
+
+bool Local_File::identity(FileIdentity& out) const {
+  if (fd_ < 0) return false;
+  out = identity_;
+  return true;
 }
 
 bool Local_File::read(std::string& buffer) {

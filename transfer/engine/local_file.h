@@ -21,9 +21,14 @@ class Local_File : public Device_File {
 
   // The open file's descriptor (-1 when closed), for in-kernel copies.
   int descriptor() const { return fd_; }
+  // Both as the file was when it was opened.
+  bool knownSize(uint64_t& bytes) const override;
+  bool identity(FileIdentity& out) const override;
 
  private:
   int fd_ = -1;
+  uint64_t size_ = 0;
+  FileIdentity identity_;
 };
 
 }  // namespace vesk

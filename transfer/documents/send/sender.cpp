@@ -86,10 +86,10 @@ class ConsoleProgress : public vesk::ProgressBar {
  public:
   explicit ConsoleProgress(bool terminal) : terminal_(terminal) {}
 
-  void beginFile(const std::string& path) {
+  void beginFile(const std::string& path, uint64_t size) {
     finishLine();
     name_ = platform::FileNamePart(path);
-    size_ = platform::FileSize(path);
+    size_ = size;
     done_ = 0;
     total_ = 0;
     lastQuarter_ = -1;
@@ -170,8 +170,9 @@ class ConsoleStatus : public vesk::StatusBar {
       progress_.finishLine();
       return;
     }
-    if (platform::FileExists(text) && !platform::IsFolder(text)) {
-      progress_.beginFile(text);
+    platform::FileFacts facts;  // one look tells a file and its size
+    if (platform::Examine(text, facts) && !facts.folder) {
+      progress_.beginFile(text, facts.size);
       return;
     }
     progress_.finishLine();
@@ -228,8 +229,18 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
     uint64_t available = 0;
   };
   std::map<uint64_t, Need> needs;  // by file system
+  // Each target folder is looked at and asked for its room once, not once
+  // per file (null: it could not be asked).
+  std::map<std::string, Need*> seen;
   for (const FileEntry& e : queued) {
-    const std::string folder = ExistingFolder(platform::DirectoryPart(e.targetName));
+    const std::string targetFolder = platform::DirectoryPart(e.targetName);
+    const auto known = seen.find(targetFolder);
+    if (known != seen.end()) {
+      if (known->second) known->second->bytes += platform::FileSize(e.sourcePath);
+      continue;
+    }
+    Need*& slot = seen[targetFolder];
+    const std::string folder = ExistingFolder(targetFolder);
     platform::FileStatus status;
     uint64_t available = 0;
     if (!platform::StatusOf(folder, status) || !platform::FreeSpace(folder, available)) continue;
@@ -237,6 +248,7 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
     n.folder = folder;
     n.bytes += platform::FileSize(e.sourcePath);
     n.available = available;
+    slot = &n;
   }
   for (const auto& n : needs) {
     if (n.second.bytes > n.second.available) {
@@ -394,7 +406,7 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
   std::string scratchState;
   if (opt.dryRun && haveWork) {
     // A dry run imports into a scratch state file; the real one is not touched.
-    if (!platform::CreateUniqueFile(platform::TempFolder() + "ambrill-send-", scratchState))
+    if (!platform::CreateTempFile(platform::TempFolder() + "ambrill-send-", scratchState))
       return Fail("no scratch file for the dry run");
     ctx.setStateFilePath(scratchState);
   }
