@@ -120,7 +120,9 @@ class CkovMoveItDlg : public QBasicDialog {
   void tutorialRequested();
 
  private:
+  // The form (kov_move_it_form.cpp).
   void BuildForm();
+  void DecorateForm();
   void SetupLists();
   void ApplyStyles();
   void RetranslateForm();
