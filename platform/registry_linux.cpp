@@ -21,9 +21,9 @@
 struct platform::RegKeyObject {
   int hive = 0;                       // hive::HiveKind
   std::vector<std::string> logical;   // path below the hive root as the caller named it
-  int64_t id = 0;                     // key row; 0 = the virtual HKEY_USERS root, -1 = not yet resolved
+  int64_t id = 0;                     // key row; 0 = the virtual kHkeyUsers root, -1 = not yet resolved
   REGSAM access = 0;
-  REGSAM view = 0;                    // KEY_WOW64_64KEY or 0
+  REGSAM view = 0;                    // kKeyWow64_64Key or 0
 };
 
 namespace platform {
@@ -40,7 +40,7 @@ using hive::Walk;
 constexpr size_t kMaxKeyNameLength = 255;
 constexpr size_t kMaxValueNameLength = 16383;
 constexpr size_t kMaxDepth = 512;
-constexpr REGSAM kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | DELETE | 0x00040000 | 0x00080000;
+constexpr REGSAM kWriteRights = kKeySetValue | kKeyCreateSubKey | kKeyCreateLink | kDelete | 0x00040000 | 0x00080000;
 
 // ---------------------------------------------------------------- text helpers
 
@@ -110,29 +110,29 @@ std::unordered_set<RegKeyObject*>& Handles() {
 }
 
 bool IsPredefined(HKEY key) {
-  return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE ||
-         key == HKEY_USERS || key == HKEY_CURRENT_CONFIG;
+  return key == kHkeyClassesRoot || key == kHkeyCurrentUser || key == kHkeyLocalMachine ||
+         key == kHkeyUsers || key == kHkeyCurrentConfig;
 }
 
 // A copy of the key object behind a handle (roots are made on the fly).
 LONG Lookup(HKEY key, RegKeyObject& out) {
   out = RegKeyObject();
-  out.access = KEY_ALL_ACCESS;
-  if (key == HKEY_CURRENT_USER) {
+  out.access = kKeyAllAccess;
+  if (key == kHkeyCurrentUser) {
     out.hive = kUserHive;
     out.id = kRootId;
-  } else if (key == HKEY_LOCAL_MACHINE) {
+  } else if (key == kHkeyLocalMachine) {
     out.hive = kMachineHive;
     out.id = kRootId;
-  } else if (key == HKEY_CLASSES_ROOT) {
+  } else if (key == kHkeyClassesRoot) {
     out.hive = kMachineHive;
     out.logical = {"Software", "Classes"};
     out.id = -1;
-  } else if (key == HKEY_CURRENT_CONFIG) {
+  } else if (key == kHkeyCurrentConfig) {
     out.hive = kMachineHive;
     out.logical = {"System", "CurrentControlSet", "Hardware Profiles", "Current"};
     out.id = -1;
-  } else if (key == HKEY_USERS) {
+  } else if (key == kHkeyUsers) {
     out.hive = kUsersRoot;
     out.id = 0;
   } else {
@@ -142,7 +142,7 @@ LONG Lookup(HKEY key, RegKeyObject& out) {
   return kErrorSuccess;
 }
 
-// Turns a key below HKEY_USERS into a key of the user hive. False when the
+// Turns a key below kHkeyUsers into a key of the user hive. False when the
 // path names another user.
 bool ResolveUsersRoot(RegKeyObject& base, std::vector<std::string>& sub) {
   if (base.hive != kUsersRoot) return true;
@@ -156,8 +156,8 @@ bool ResolveUsersRoot(RegKeyObject& base, std::vector<std::string>& sub) {
 }
 
 REGSAM Granted(int hive, REGSAM asked) {
-  if (asked & MAXIMUM_ALLOWED) {
-    return (hive != kUsersRoot && hive::HiveWritable(hive::HivePath(hive))) ? KEY_ALL_ACCESS : KEY_READ;
+  if (asked & kMaximumAllowed) {
+    return (hive != kUsersRoot && hive::HiveWritable(hive::HivePath(hive))) ? kKeyAllAccess : kKeyRead;
   }
   return asked;
 }
@@ -168,15 +168,15 @@ HKEY NewHandle(const RegKeyObject& base, std::vector<std::string> sub, int64_t i
   h->logical = base.logical;
   h->logical.insert(h->logical.end(), sub.begin(), sub.end());
   h->id = id;
-  h->access = access & ~(KEY_WOW64_64KEY | KEY_WOW64_32KEY);
+  h->access = access & ~(kKeyWow64_64Key | kKeyWow64_32Key);
   h->view = view;
   Handles().insert(h);
   return h;
 }
 
 REGSAM ViewOf(const RegKeyObject& base, REGSAM access) {
-  if (access & KEY_WOW64_64KEY) return KEY_WOW64_64KEY;
-  if (access & KEY_WOW64_32KEY) return 0;
+  if (access & kKeyWow64_64Key) return kKeyWow64_64Key;
+  if (access & kKeyWow64_32Key) return 0;
   return base.view;
 }
 
@@ -185,7 +185,7 @@ REGSAM ViewOf(const RegKeyObject& base, REGSAM access) {
 // hive, so keys above that point walk from the hive root.
 Walk PlanWalk(const RegKeyObject& base, const std::vector<std::string>& sub, REGSAM view) {
   Walk w;
-  bool redirect = base.hive == kMachineHive && !(view & KEY_WOW64_64KEY);
+  bool redirect = base.hive == kMachineHive && !(view & kKeyWow64_64Key);
   if (base.id > 0 && !(redirect && base.logical.size() < 2)) {
     w.start = base.id;
     w.names = sub;
@@ -316,7 +316,7 @@ LONG CreateImpl(HKEY key, const char* subKey, const char* className, REGSAM acce
   }
   bool created = false;
   if (id == 0) {
-    if (!(base.access & KEY_CREATE_SUB_KEY)) return kErrorAccessDenied;
+    if (!(base.access & kKeyCreateSubKey)) return kErrorAccessDenied;
     r = call.Begin(true);
     if (r != kErrorSuccess) return r;
     r = hive::FollowCreating(call.connection(), walk, className, &id, &created);
@@ -324,7 +324,7 @@ LONG CreateImpl(HKEY key, const char* subKey, const char* className, REGSAM acce
     r = call.Commit();
     if (r != kErrorSuccess) return r;
   }
-  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  if (disposition) *disposition = created ? kRegCreatedNewKey : kRegOpenedExistingKey;
   *result = NewHandle(base, sub, id, granted, view);
   return kErrorSuccess;
 }
@@ -419,7 +419,7 @@ struct PlannedChange {
 bool Removes(const RegChange& c) { return c.kind == RegChange::kDeleteTree || c.kind == RegChange::kDeleteValue; }
 
 // Resolves a change; *skip when it removes something that cannot exist (a
-// key of another user below HKEY_USERS).
+// key of another user below kHkeyUsers).
 LONG PlanChange(const RegChange& change, PlannedChange& out, bool* skip) {
   *skip = false;
   if (!IsPredefined(change.root)) return kErrorInvalidHandle;
@@ -440,7 +440,7 @@ LONG PlanChange(const RegChange& change, PlannedChange& out, bool* skip) {
   out.change = &change;
   out.hive = base.hive;
   out.keepSelf = sub.empty();
-  out.walk = PlanWalk(base, sub, change.view & KEY_WOW64_64KEY);
+  out.walk = PlanWalk(base, sub, change.view & kKeyWow64_64Key);
   return kErrorSuccess;
 }
 
@@ -546,7 +546,7 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* className,
 }
 
 LONG RegCreateKeyA(HKEY key, const char* subKey, HKEY* result) {
-  return CreateImpl(key, subKey, nullptr, MAXIMUM_ALLOWED, result, nullptr);
+  return CreateImpl(key, subKey, nullptr, kMaximumAllowed, result, nullptr);
 }
 
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* result) {
@@ -554,7 +554,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* res
 }
 
 LONG RegOpenKeyA(HKEY key, const char* subKey, HKEY* result) {
-  return OpenImpl(key, subKey, MAXIMUM_ALLOWED, result);
+  return OpenImpl(key, subKey, kMaximumAllowed, result);
 }
 
 LONG RegCloseKey(HKEY key) {
@@ -571,9 +571,9 @@ LONG RegCloseKey(HKEY key) {
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, uint8_t* data, DWORD* dataSize) {
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
-  if (!(call.key().access & KEY_QUERY_VALUE)) return kErrorAccessDenied;
+  if (!(call.key().access & kKeyQueryValue)) return kErrorAccessDenied;
   if (data && !dataSize) return kErrorInvalidParameter;
-  DWORD t = REG_NONE;
+  DWORD t = kRegNone;
   std::string bytes;
   LONG r = ReadValue(call, valueName, &t, &bytes);
   if (r != kErrorSuccess) return r;
@@ -585,7 +585,7 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const ui
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
-  if (!(k.access & KEY_SET_VALUE) || k.hive == kUsersRoot) return kErrorAccessDenied;
+  if (!(k.access & kKeySetValue) || k.hive == kUsersRoot) return kErrorAccessDenied;
   if (!data && dataSize) return kErrorInvalidParameter;
   std::string name = valueName ? valueName : "";
   if (name.size() > kMaxValueNameLength) return kErrorInvalidParameter;
@@ -603,7 +603,7 @@ LONG RegDeleteValueA(HKEY key, const char* valueName) {
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
-  if (!(k.access & KEY_SET_VALUE) || k.hive == kUsersRoot) return kErrorAccessDenied;
+  if (!(k.access & kKeySetValue) || k.hive == kUsersRoot) return kErrorAccessDenied;
   DWORD type = 0;
   std::string bytes;
   LONG r = ReadValue(call, valueName, &type, &bytes);
@@ -620,9 +620,9 @@ LONG RegDeleteValueA(HKEY key, const char* valueName) {
 
 LONG RegQueryValueA(HKEY key, const char* subKey, char* data, LONG* dataSize) {
   HKEY sub = nullptr;
-  LONG r = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &sub);
+  LONG r = RegOpenKeyExA(key, subKey, 0, kKeyQueryValue, &sub);
   if (r != kErrorSuccess) return r;
-  DWORD type = REG_NONE;
+  DWORD type = kRegNone;
   std::string bytes;
   {
     KeyCall call(sub);
@@ -632,11 +632,11 @@ LONG RegQueryValueA(HKEY key, const char* subKey, char* data, LONG* dataSize) {
   RegCloseKey(sub);
   if (r == kErrorFileNotFound) {
     bytes.clear();
-    type = REG_SZ;
+    type = kRegSz;
     r = kErrorSuccess;
   }
   if (r != kErrorSuccess) return r;
-  if (type != REG_SZ) return kErrorInvalidData;
+  if (type != kRegSz) return kErrorInvalidData;
   if (bytes.empty() || bytes.back() != '\0') bytes += '\0';
   if (!dataSize) return data ? kErrorInvalidParameter : kErrorSuccess;
   DWORD size = *dataSize < 0 ? 0 : static_cast<DWORD>(*dataSize);
@@ -646,11 +646,11 @@ LONG RegQueryValueA(HKEY key, const char* subKey, char* data, LONG* dataSize) {
 }
 
 LONG RegSetValueA(HKEY key, const char* subKey, DWORD type, const char* data, DWORD) {
-  if (type != REG_SZ || !data) return kErrorInvalidParameter;
+  if (type != kRegSz || !data) return kErrorInvalidParameter;
   HKEY sub = nullptr;
-  LONG r = RegCreateKeyExA(key, subKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &sub, nullptr);
+  LONG r = RegCreateKeyExA(key, subKey, 0, nullptr, 0, kKeySetValue, nullptr, &sub, nullptr);
   if (r != kErrorSuccess) return r;
-  r = RegSetValueExA(sub, "", 0, REG_SZ, reinterpret_cast<const uint8_t*>(data),
+  r = RegSetValueExA(sub, "", 0, kRegSz, reinterpret_cast<const uint8_t*>(data),
                      static_cast<DWORD>(std::strlen(data) + 1));
   RegCloseKey(sub);
   return r;
@@ -673,7 +673,7 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, c
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
-  if (!(k.access & KEY_ENUMERATE_SUB_KEYS)) return kErrorAccessDenied;
+  if (!(k.access & kKeyEnumerateSubKeys)) return kErrorAccessDenied;
   if (!name || !nameSize) return kErrorInvalidParameter;
   std::string found, cls;
   int64_t written = 0;
@@ -711,7 +711,7 @@ LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize,
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
-  if (!(k.access & KEY_QUERY_VALUE)) return kErrorAccessDenied;
+  if (!(k.access & kKeyQueryValue)) return kErrorAccessDenied;
   if (!valueName || !valueNameSize || (data && !dataSize)) return kErrorInvalidParameter;
   if (k.hive == kUsersRoot) return kErrorNoMoreItems;
   LONG r = call.Begin(false);
@@ -721,7 +721,7 @@ LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize,
   r = call.Row(&id);
   if (r != kErrorSuccess) return r;
   std::string found, bytes;
-  DWORD foundType = REG_NONE;
+  DWORD foundType = kRegNone;
   r = hive::NthValue(call.connection(), id, index, &found, &foundType, &bytes);
   if (r != kErrorSuccess) return r;
   r = CopyName(found, valueName, valueNameSize);
@@ -736,7 +736,7 @@ LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD*, D
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
-  if (!(k.access & KEY_QUERY_VALUE)) return kErrorAccessDenied;
+  if (!(k.access & kKeyQueryValue)) return kErrorAccessDenied;
   hive::KeyInfo info;
   LONG r = kErrorSuccess;
   if (k.hive == kUsersRoot) {

@@ -70,8 +70,8 @@ class MainDialogTest : public ::testing::Test {
     SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);
     SetDword("Software\\Ferrona\\V1\\Usb", "Mode", 1);
     std::filesystem::create_directories(zuneFolder_);
-    SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
-                     platform::REG_MULTI_SZ, zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
+    SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                     platform::kRegMultiSz, zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
     fixture_.addDisk("sdb", "8:16", true, true, "Sony", "PSP");
     fixture_.addPartition("sdb", "sdb1", "8:17", "1234-ABCD", "PSP");
     pspRoot_ = fixture_.mount("8:17", "media/PSP");
@@ -704,11 +704,11 @@ TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
   WriteFile(program, "#!/bin/sh\ntouch '" + marker + "'\n");
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+  ASSERT_EQ(platform::RegCreateKeyA(platform::kHkeyLocalMachine,
                                     "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open\\command", &handle),
             0);
   const std::string command = "\"" + program + "\" \"%1\"";
-  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::REG_SZ,
+  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::kRegSz,
                                      reinterpret_cast<const uint8_t*>(command.c_str()),
                                      static_cast<platform::DWORD>(command.size() + 1)),
             0);
