@@ -45,7 +45,7 @@ using workbench::Narrow;
 // ---- PSP ------------------------------------------------------------------------
 
 CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
-    : CDeviceDlg(device, parent, pageId), psp_(device) {
+    : CDeviceDlg(device, parent, pageId), m_psp(device) {
   setObjectName("PspDlgClass");
   // Drive choice on the first line; below it the three sizes, each value
   // under its caption, so the page stays narrow.
@@ -80,12 +80,12 @@ CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
   for (QLabel* caption : {m_pLabelTransferCaption, m_pLabelFreeCaption, m_pLabelTotalCaption})
     caption->setStyleSheet("QLabel{color:#5a6b80;} QLabel:disabled{color:#a9b2bd;}");
   Retranslate();
-  timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &CPspDlg::OnTimer1);
+  m_timer.setSingleShot(true);
+  connect(&m_timer, &QTimer::timeout, this, &CPspDlg::OnTimer1);
   QMetaObject::connectSlotsByName(this);
 }
 
-CPspDlg::~CPspDlg() { thread_.reset(); }
+CPspDlg::~CPspDlg() { m_thread.reset(); }
 
 void CPspDlg::Retranslate() {
   m_pLabelDrive->setText(QCoreApplication::translate("PspDlgClass", "PSP drive"));
@@ -104,7 +104,7 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
     case msg::kRecordResult:
       if (workbench::UsbMode() == 2) {
         if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
-        const bool removed = psp_->ejectCurrentDrive();
+        const bool removed = m_psp->ejectCurrentDrive();
         on_m_pComboBoxPspDevice_activated(m_pComboBoxPspDevice->currentIndex());
         // The advice to unplug holds only for a drive that was removed.
         if (!removed) return kTextNotRemoved;
@@ -121,7 +121,7 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
     case msg::kDeleteFiles:
       return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
     case msg::kDoesNotFit:
-      return std::atoi(psp_->freeSpaceText().c_str()) <
+      return std::atoi(m_psp->freeSpaceText().c_str()) <
                      std::atoi(m_pLabelTransferSize->text().toLocal8Bit().constData())
                  ? 1
                  : 0;
@@ -131,8 +131,8 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
       StartDetection();
       return 0;
     case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : 108);
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : 108);
       return 0;
     case kDetectNotFound:
       NotFound();
@@ -146,25 +146,25 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 void CPspDlg::StartDetection() {
-  if (!thread_) {
-    thread_ = std::make_unique<QThreadEx>();
-    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
+  if (!m_thread) {
+    m_thread = std::make_unique<QThreadEx>();
+    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
   }
   // A detection under way may already have looked: look once more after it.
   // (Never wait for the worker here: its call may still be queued for us.)
-  if (thread_->isRunning()) {
-    detectAgain_ = true;
+  if (m_thread->isRunning()) {
+    m_detectAgain = true;
     return;
   }
-  thread_->start();
+  m_thread->start();
 }
 
 void CPspDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
-  const int status = psp_->status();
+  const int status = m_psp->status();
   PostMessage(status == vesk::kStatusPresent ? kDetectFound : kDetectNotFound, 0, nullptr);
   pThreadEx->WakeAll();
-  if (detectAgain_) {
-    detectAgain_ = false;
+  if (m_detectAgain) {
+    m_detectAgain = false;
     QTimer::singleShot(10, this, &CPspDlg::StartDetection);
   }
 }
@@ -174,45 +174,45 @@ void CPspDlg::Found() {
   {
     QSignalBlocker block(m_pComboBoxPspDevice);
     m_pComboBoxPspDevice->clear();
-    for (const std::string& name : psp_->driveNames()) m_pComboBoxPspDevice->addItem(Local(name), Local(name));
-    m_pComboBoxPspDevice->setCurrentIndex(m_pComboBoxPspDevice->findData(Local(psp_->currentDriveName())));
+    for (const std::string& name : m_psp->driveNames()) m_pComboBoxPspDevice->addItem(Local(name), Local(name));
+    m_pComboBoxPspDevice->setCurrentIndex(m_pComboBoxPspDevice->findData(Local(m_psp->currentDriveName())));
   }
-  ready_ = true;
+  m_ready = true;
   RefreshSpace();
   SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  if (m_active) ShowStatus(116);
 }
 
 void CPspDlg::NotFound() {
-  if (active_) CycleProgress();
+  if (m_active) CycleProgress();
   if (DeviceModel* model = workbench::Model()) model->resetTargetNamesById(kPagePsp);
   m_pComboBoxPspDevice->clear();
   for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) value->setText("0 MB");
-  ready_ = false;
+  m_ready = false;
   SendToPeer(msg::kDeviceReady, 0);
-  if (active_) ShowStatus(108);
-  timer_.start(kPollMs);
+  if (m_active) ShowStatus(108);
+  m_timer.start(kPollMs);
 }
 
 void CPspDlg::OnTimer1() {
-  timer_.stop();
+  m_timer.stop();
   StartDetection();
 }
 
 void CPspDlg::on_m_pComboBoxPspDevice_activated(int index) {
   const QString text = m_pComboBoxPspDevice->itemData(index).toString();
-  if (text.isEmpty() || !psp_->selectDrive(Narrow(text))) StartDetection();
+  if (text.isEmpty() || !m_psp->selectDrive(Narrow(text))) StartDetection();
 }
 
 void CPspDlg::RefreshSpace() {
-  m_pLabelFreeSize->setText(Local(psp_->freeSpaceText()));
-  m_pLabelTotalSize->setText(Local(psp_->totalSpaceText()));
+  m_pLabelFreeSize->setText(Local(m_psp->freeSpaceText()));
+  m_pLabelTotalSize->setText(Local(m_psp->totalSpaceText()));
   DeviceModel* model = workbench::Model();
   std::string transfer = "0 MB";
   if (model != nullptr && model->sourceDevice() != nullptr) transfer = model->sourceDevice()->transferSizeText(TargetName());
   m_pLabelTransferSize->setText(Local(transfer));
-  if (ready_ && std::atoi(transfer.c_str()) >= std::atoi(psp_->freeSpaceText().c_str())) {
-    const QString name = Local(psp_->deviceName());
+  if (m_ready && std::atoi(transfer.c_str()) >= std::atoi(m_psp->freeSpaceText().c_str())) {
+    const QString name = Local(m_psp->deviceName());
     if (vesk::StatusBar* status = workbench::StatusChannel())
       status->setText(Narrow(shell::FormatPrintf(shell::AppText(127), {name, name})));
   }
@@ -245,7 +245,7 @@ int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
 // ---- iPod (the iTunes seam: the mounted iPod's database) ----------------------------
 
 CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
-    : CDeviceDlg(device, parent, pageId), ipod_(device) {
+    : CDeviceDlg(device, parent, pageId), m_ipod(device) {
   setObjectName("IpodDlgClass");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(shell::Scaled(4), shell::Scaled(4), shell::Scaled(4), shell::Scaled(4));
@@ -254,13 +254,13 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
   layout->addWidget(m_pLabelITunes);
   layout->addWidget(m_pLabelITunesVersion, 1);
   Retranslate();
-  timer1_.setInterval(kPollMs);
-  timer2_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
-  connect(&timer2_, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
+  m_timer1.setInterval(kPollMs);
+  m_timer2.setSingleShot(true);
+  connect(&m_timer1, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
+  connect(&m_timer2, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
 }
 
-CIpodDlg::~CIpodDlg() { thread_.reset(); }
+CIpodDlg::~CIpodDlg() { m_thread.reset(); }
 
 void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iPod:")); }
 
@@ -279,8 +279,8 @@ int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
       StartITunes();
       return 0;
     case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : (firstAttempt_ ? 117 : 118));
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : (m_firstAttempt ? 117 : 118));
       return 0;
     default:
       return CDeviceDlg::WindowProc(message, w, widget);
@@ -288,27 +288,27 @@ int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 void CIpodDlg::StartITunes() {
-  started_ = false;
-  start_ = Start::Running;
-  timer1_.start();
-  if (!thread_) {
-    thread_ = std::make_unique<QThreadEx>();
-    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CIpodDlg::On_startITunesThreadProc);
+  m_started = false;
+  m_start = Start::Running;
+  m_timer1.start();
+  if (!m_thread) {
+    m_thread = std::make_unique<QThreadEx>();
+    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CIpodDlg::On_startITunesThreadProc);
   }
-  if (thread_->isRunning()) thread_->wait();  // woken already; ends at once
-  thread_->start();
+  if (m_thread->isRunning()) m_thread->wait();  // woken already; ends at once
+  m_thread->start();
 }
 
 void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
-  const int status = ipod_->status();  // finds the mounted iPod and reads its database
+  const int status = m_ipod->status();  // finds the mounted iPod and reads its database
   if (status == vesk::kStatusPresent) ApplySameNamePolicy();
-  start_ = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
-  started_ = true;
+  m_start = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
+  m_started = true;
   pThreadEx->WakeAll();
 }
 
 QString CIpodDlg::AbsentText() const {
-  switch (ipod_->absentKind()) {
+  switch (m_ipod->absentKind()) {
     case platform::AutomationFailure::kUnreadableDevice:
       return QCoreApplication::translate(
           "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
@@ -321,16 +321,16 @@ QString CIpodDlg::AbsentText() const {
 }
 
 void CIpodDlg::OnTimeout() {
-  if (!started_) {
-    if (active_) CycleProgress();
+  if (!m_started) {
+    if (m_active) CycleProgress();
     return;
   }
-  timer1_.stop();
-  if (start_ == Start::Failed) {
+  m_timer1.stop();
+  if (m_start == Start::Failed) {
     SendToPeer(msg::kDeviceReady, 0);
-    ready_ = false;
-    if (firstAttempt_) {
-      firstAttempt_ = false;
+    m_ready = false;
+    if (m_firstAttempt) {
+      m_firstAttempt = false;
       const QString text = AbsentText();
       shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", text);
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
@@ -338,21 +338,21 @@ void CIpodDlg::OnTimeout() {
     StartITunes();
     return;
   }
-  m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
-  ready_ = true;
+  m_pLabelITunesVersion->setText(Local(m_ipod->versionText()));
+  m_ready = true;
   SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  if (m_active) ShowStatus(116);
 }
 
 void CIpodDlg::OnTimeout2() {
-  timer2_.stop();
-  if (ipod_->status() == vesk::kStatusPresent) {
+  m_timer2.stop();
+  if (m_ipod->status() == vesk::kStatusPresent) {
     ApplySameNamePolicy();
-    ready_ = true;
-    m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
+    m_ready = true;
+    m_pLabelITunesVersion->setText(Local(m_ipod->versionText()));
   } else {
-    if (active_) CycleProgress();
-    timer2_.start(kPollMs);
+    if (m_active) CycleProgress();
+    m_timer2.start(kPollMs);
   }
 }
 
@@ -370,10 +370,10 @@ CZuneDlg::CZuneDlg(vesk::Zune_Device* device, QWidget* parent, int pageId) : CDe
   layout->addWidget(m_pCheckBoxRunZune);
   layout->addStretch(1);
   Retranslate();
-  timer1_.setSingleShot(true);
-  timer2_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &CZuneDlg::OnTimer1Out);
-  connect(&timer2_, &QTimer::timeout, this, &CZuneDlg::OnTimer2Out);
+  m_timer1.setSingleShot(true);
+  m_timer2.setSingleShot(true);
+  connect(&m_timer1, &QTimer::timeout, this, &CZuneDlg::OnTimer1Out);
+  connect(&m_timer2, &QTimer::timeout, this, &CZuneDlg::OnTimer2Out);
 }
 
 void CZuneDlg::Retranslate() {
@@ -402,11 +402,11 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
     case msg::kPageId:
       return kPageZune;
     case msg::kInitialise:
-      timer1_.start(kPollMs);
+      m_timer1.start(kPollMs);
       return 0;
     case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : 119);
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : 119);
       return 0;
     default:
       return CDeviceDlg::WindowProc(message, w, widget);
@@ -414,27 +414,27 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 bool CZuneDlg::BecomeReadyIfPresent() {
-  if (device_->status() != vesk::kStatusPresent) return false;
+  if (m_device->status() != vesk::kStatusPresent) return false;
   ApplySameNamePolicy();
-  ready_ = true;
+  m_ready = true;
   SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  if (m_active) ShowStatus(116);
   return true;
 }
 
 void CZuneDlg::OnTimer1Out() {
-  timer1_.stop();
+  m_timer1.stop();
   if (BecomeReadyIfPresent()) return;
   SendToPeer(msg::kDeviceReady, 0);
-  ready_ = false;
+  m_ready = false;
   shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", shell::AppText(119));
   OnTimer2Out();
 }
 
 void CZuneDlg::OnTimer2Out() {
-  timer2_.stop();
+  m_timer2.stop();
   if (BecomeReadyIfPresent()) return;
-  if (active_) CycleProgress();
-  ready_ = false;
-  timer2_.start(kPollMs);
+  if (m_active) CycleProgress();
+  m_ready = false;
+  m_timer2.start(kPollMs);
 }

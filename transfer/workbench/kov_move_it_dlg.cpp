@@ -104,7 +104,7 @@ CkovMoveItDlg::CkovMoveItDlg() : QBasicDialog(nullptr) {
 CkovMoveItDlg::~CkovMoveItDlg() {
   // The worker is joined before anything it could reach goes away.
   m_thread.reset();
-  if (!released_) ReleaseModel();
+  if (!m_released) ReleaseModel();
   if (g_mainDialog == this) g_mainDialog = nullptr;
 }
 
@@ -130,7 +130,7 @@ void CkovMoveItDlg::Initialise() {
     QSignalBlocker block(m_pTabDeviceList);
     for (const std::string& name : names) {
       m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
-      tabTargets_.push_back(name);
+      m_tabTargets.push_back(name);
     }
     if (!names.empty()) m_pTabDeviceList->setCurrentIndex(0);
   }
@@ -148,7 +148,7 @@ void CkovMoveItDlg::Initialise() {
   SwitchCurrentTarget();
   FixTabOrder();
   m_initialised = true;
-  if (closeRequested_) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
+  if (m_closeRequested) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
 }
 
 // ---- pages and the current target -------------------------------------
@@ -164,8 +164,8 @@ void CkovMoveItDlg::AddTargetPage(int id, QBasicWidget* page) {
 }
 
 std::string CkovMoveItDlg::TabTargetName(int index) const {
-  if (index < 0 || index >= static_cast<int>(tabTargets_.size())) return std::string();
-  return tabTargets_[index];
+  if (index < 0 || index >= static_cast<int>(m_tabTargets.size())) return std::string();
+  return m_tabTargets[index];
 }
 
 std::string CkovMoveItDlg::CurrentTargetName() const { return TabTargetName(m_pTabDeviceList->currentIndex()); }
@@ -337,7 +337,7 @@ void CkovMoveItDlg::LanguageChanged() {
 // ---- user actions ---------------------------------------------------------
 
 void CkovMoveItDlg::on_m_pTabDeviceList_selected(const QString&) {
-  if (m_initialised && !running_) SwitchCurrentTarget();
+  if (m_initialised && !m_running) SwitchCurrentTarget();
 }
 
 void CkovMoveItDlg::on_m_pTabDeviceList_currentChanged(int index) {
@@ -445,8 +445,8 @@ void CkovMoveItDlg::HandQueueOrderToModel() {
 }
 
 void CkovMoveItDlg::ReleaseModel() {
-  if (released_) return;
-  released_ = true;
+  if (m_released) return;
+  m_released = true;
   KeepColumnWidths();
   m_pListSrc->setRowCount(0);
   m_pListDest->setRowCount(0);
@@ -460,12 +460,12 @@ void CkovMoveItDlg::ReleaseModel() {
 
 // Close during a run cancels it and closes once it has ended.
 void CkovMoveItDlg::on_m_pButClose_clicked() {
-  if (running_ || runPending_) {
-    closePending_ = true;
+  if (m_running || m_runPending) {
+    m_closePending = true;
     on_m_pButtonStop_clicked();
     return;
   }
-  closePending_ = false;
+  m_closePending = false;
   ReleaseModel();
   QDialog::done(0);
   m_frame->CloseFrame();
@@ -476,7 +476,7 @@ void CkovMoveItDlg::RequestClose() {
     on_m_pButClose_clicked();
     return;
   }
-  closeRequested_ = true;  // Initialise() closes once the window's loop runs
+  m_closeRequested = true;  // Initialise() closes once the window's loop runs
 }
 
 // Escape on the dialog is Close (a run is cancelled first).
@@ -502,7 +502,7 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
 }
 
 void CkovMoveItDlg::on_m_pButSetting_clicked() {
-  if (running_ || runPending_ || m_pButtonOk->isHidden() || released_) return;
+  if (m_running || m_runPending || m_pButtonOk->isHidden() || m_released) return;
   emit settingsRequested();
 }
 
@@ -512,9 +512,9 @@ void CkovMoveItDlg::TakeArguments(const QStringList& arguments) {
     m_frame->raise();
     m_frame->activateWindow();
   }
-  if (arguments.isEmpty() || released_) return;
-  if (running_ || runPending_) {
-    pendingArguments_.push_back(arguments);  // the entry list must not change during a run
+  if (arguments.isEmpty() || m_released) return;
+  if (m_running || m_runPending) {
+    m_pendingArguments.push_back(arguments);  // the entry list must not change during a run
     return;
   }
   AddArguments(arguments);
@@ -552,7 +552,7 @@ void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vec
       QSignalBlocker block(m_pTabDeviceList);
       for (const std::string& name : newTargets) {
         m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
-        tabTargets_.push_back(name);
+        m_tabTargets.push_back(name);
       }
     }
     if (DeviceModel* model = workbench::Model()) model->buildTargetIds();
@@ -569,7 +569,7 @@ void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
   DeviceModel* model = workbench::Model();
   const std::string target = CurrentTargetName();
   vesk::Device* device = model == nullptr ? nullptr : model->findTarget(target);
-  if (device == nullptr || paths.isEmpty() || running_ || runPending_ || released_) return;
+  if (device == nullptr || paths.isEmpty() || m_running || m_runPending || m_released) return;
   // Folders are walked for the files the target's profile takes.
   std::vector<std::string> files;
   for (const QString& path : paths) {
@@ -615,7 +615,7 @@ bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {
   if (m_pListSrc != nullptr && watched == m_pListSrc->viewport()) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (drag->mimeData()->hasUrls() && !running_ && !runPending_ && !released_) {
+      if (drag->mimeData()->hasUrls() && !m_running && !m_runPending && !m_released) {
         drag->acceptProposedAction();
         return true;
       }

@@ -82,8 +82,8 @@ class CkovMoveItDlg : public QBasicDialog {
   // Initialise().
   void RequestClose();
 
-  bool IsRunning() const { return running_ || runPending_; }
-  bool IsInsideRun() const { return running_; }
+  bool IsRunning() const { return m_running || m_runPending; }
+  bool IsInsideRun() const { return m_running; }
   const std::map<std::string, int>& Results() const { return m_results; }
 
  public slots:
@@ -180,16 +180,16 @@ class CkovMoveItDlg : public QBasicDialog {
   std::string m_statusArg;
   std::unique_ptr<QThreadEx> m_thread;
 
-  std::vector<std::string> tabTargets_;  // model target name of each tab
-  bool running_ = false;
-  bool runPending_ = false;  // Transfer pressed, the run not begun yet
-  bool stopRequested_ = false;
-  bool closePending_ = false;
-  bool closeRequested_ = false;  // RequestClose() before Initialise()
-  bool released_ = false;
-  bool widthsDragged_ = false;
-  QElapsedTimer lastEventPump_;
-  std::vector<QStringList> pendingArguments_;  // handed over during a run
+  std::vector<std::string> m_tabTargets;  // model target name of each tab
+  bool m_running = false;
+  bool m_runPending = false;  // Transfer pressed, the run not begun yet
+  bool m_stopRequested = false;
+  bool m_closePending = false;
+  bool m_closeRequested = false;  // RequestClose() before Initialise()
+  bool m_released = false;
+  bool m_widthsDragged = false;
+  QElapsedTimer m_lastEventPump;
+  std::vector<QStringList> m_pendingArguments;  // handed over during a run
 
   QTabWidget* m_pTabSrcList = nullptr;
   QBasic_ListCtrl* m_pListSrc = nullptr;

@@ -267,13 +267,13 @@ void CkovMoveItDlg::RestoreColumnWidths() {
                                 int(settings.targetPathWidth() * scale + 0.5));
   for (QBasic_ListCtrl* list : {m_pListSrc, m_pListDest}) {
     connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this, list](int column, int, int) {
-      if (column == CFileListHelper::PathColumn(list)) widthsDragged_ = true;
+      if (column == CFileListHelper::PathColumn(list)) m_widthsDragged = true;
     });
   }
 }
 
 void CkovMoveItDlg::KeepColumnWidths() {
-  if (!widthsDragged_ || workbench::Model() == nullptr) return;
+  if (!m_widthsDragged || workbench::Model() == nullptr) return;
   const double scale = shell::UiScale();
   SettingsStore& settings = workbench::Settings();
   settings.setPathWidths(int(m_pListSrc->columnWidth(CFileListHelper::PathColumn(m_pListSrc)) / scale + 0.5),

@@ -119,9 +119,9 @@ int CkovMoveItDlg::step() {
 }
 
 void CkovMoveItDlg::KeepWindowAlive(bool now) {
-  if (!running_) return;
-  if (!now && lastEventPump_.isValid() && lastEventPump_.elapsed() < kEventPumpMs) return;
-  lastEventPump_.start();
+  if (!m_running) return;
+  if (!now && m_lastEventPump.isValid() && m_lastEventPump.elapsed() < kEventPumpMs) return;
+  m_lastEventPump.start();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -143,7 +143,7 @@ void CkovMoveItDlg::ToggleRunButtons(bool running) {
 }
 
 void CkovMoveItDlg::on_m_pButtonOk_clicked() {
-  if (workbench::Model() == nullptr || running_ || runPending_ || released_) return;  // never run on a released context
+  if (workbench::Model() == nullptr || m_running || m_runPending || m_released) return;  // never run on a released context
   SendToAllPages(msg::kEnablePage, 0);
   SetRunControlsEnabled(false);
   if (!m_thread) {
@@ -152,23 +152,23 @@ void CkovMoveItDlg::on_m_pButtonOk_clicked() {
   }
   // A worker woken at the end of the last run may still be finishing.
   if (m_thread->isRunning()) m_thread->wait();
-  stopRequested_ = false;
-  runPending_ = true;
+  m_stopRequested = false;
+  m_runPending = true;
   m_thread->start();
   ToggleRunButtons(true);
 }
 
 void CkovMoveItDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
-  runPending_ = false;
-  if (workbench::Model() != nullptr && !released_) {
-    running_ = true;
-    lastEventPump_.invalidate();
-    if (!stopRequested_) RunAllTargets();  // Cancel may come before the run begins
-    running_ = false;
+  m_runPending = false;
+  if (workbench::Model() != nullptr && !m_released) {
+    m_running = true;
+    m_lastEventPump.invalidate();
+    if (!m_stopRequested) RunAllTargets();  // Cancel may come before the run begins
+    m_running = false;
     Finish();
   }
   pThreadEx->WakeAll();
-  if (closePending_) on_m_pButClose_clicked();
+  if (m_closePending) on_m_pButClose_clicked();
 }
 
 void CkovMoveItDlg::ShowRunMessage(const QString& text) {
@@ -176,7 +176,7 @@ void CkovMoveItDlg::ShowRunMessage(const QString& text) {
 }
 
 void CkovMoveItDlg::RunAllTargets() {
-  for (int index = 0; index < m_pTabDeviceList->count() && !stopRequested_; ++index) {
+  for (int index = 0; index < m_pTabDeviceList->count() && !m_stopRequested; ++index) {
     DeviceModel* model = workbench::Model();
     if (model == nullptr) return;
     {
@@ -222,12 +222,12 @@ void CkovMoveItDlg::Finish() {
   SendToAllPages(msg::kEnablePage, 1);
   SetRunControlsEnabled(true);
   // Stopped by Cancel (or Close), the run did not finish: the line says so.
-  m_statusId = stopRequested_ ? kStatusStopped : 131;
-  m_pStatus->setText(stopRequested_ ? StoppedText() : Text(131));
+  m_statusId = m_stopRequested ? kStatusStopped : 131;
+  m_pStatus->setText(m_stopRequested ? StoppedText() : Text(131));
   // Close during a run closes once the run has stopped, without the
   // summary: what did not arrive stays queued in the state file.
-  if (!m_results.empty() && workbench::Model() != nullptr && !closePending_) {
-    ModelFiles files(stopRequested_);
+  if (!m_results.empty() && workbench::Model() != nullptr && !m_closePending) {
+    ModelFiles files(m_stopRequested);
     CDoneDlg done(&m_results, &files, this);
     shell::ExecModal(&done);
   }
@@ -237,16 +237,16 @@ void CkovMoveItDlg::Finish() {
   if (DeviceModel* model = workbench::Model())
     if (model->sourceDevice() != nullptr) model->sourceDevice()->removeTransferred();
   // What later starts handed over during the run is added now.
-  const std::vector<QStringList> pending = std::move(pendingArguments_);
-  pendingArguments_.clear();
+  const std::vector<QStringList> pending = std::move(m_pendingArguments);
+  m_pendingArguments.clear();
   for (const QStringList& arguments : pending) AddArguments(arguments);
 }
 
 // Stop during a run asks the run to end at its next chunk; otherwise it
 // releases the context (the state file keeps what is still queued).
 void CkovMoveItDlg::on_m_pButtonStop_clicked() {
-  if (running_ || runPending_) {
-    stopRequested_ = true;
+  if (m_running || m_runPending) {
+    m_stopRequested = true;
     if (DeviceModel* model = workbench::Model()) model->requestCancel();
     return;
   }
