@@ -446,7 +446,7 @@ TEST_F(MainDialogTest, CancelListsTheFilesNotReachedAsNotSent) {
   EXPECT_EQ(done_[0].reasons, (QStringList{"Transfer was cancelled.", "Not sent (cancelled)"}));
   // The status line says that the transfer stopped, in any language.
   EXPECT_EQ(Status(), "Transfer stopped.");
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Transfer stopped.");
 }
 
@@ -626,10 +626,10 @@ TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
   EXPECT_EQ(Status().size(), 100000);
   dialog_->SetStatusId(108);
   dialog_->SetStatusArg(std::string(5000, 'P'));
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Please connect " + QString(5000, 'P') + ".");
   dialog_->SetStatusId(131);  // no placeholder: the argument is not used
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Transfer finished.");
 }
 

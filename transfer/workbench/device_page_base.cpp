@@ -28,9 +28,9 @@ CDeviceDlg::CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId)
 
 int CDeviceDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case msg::kDeviceReady:
+    case workbench::kMsgDeviceReady:
       return m_ready ? 1 : 0;
-    case msg::kEnablePage:
+    case workbench::kMsgEnablePage:
       setEnabled(w != 0);
       return 0;
     default:
@@ -88,14 +88,14 @@ void CLocalDlg::Retranslate() {
 
 int CLocalDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case msg::kShowPage:
+    case workbench::kMsgShowPage:
       show();
       return 0;
-    case msg::kEnablePage:
+    case workbench::kMsgEnablePage:
       show();
       setEnabled(w != 0);
       return 0;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       show();
       Retranslate();
       return 0;

@@ -98,10 +98,10 @@ void CPspDlg::Retranslate() {
 
 int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kQueueChanged:
+    case workbench::kMsgQueueChanged:
       RefreshSpace();
       return 0;
-    case msg::kRecordResult:
+    case workbench::kMsgRecordResult:
       if (workbench::UsbMode() == 2) {
         if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
         const bool removed = m_psp->ejectCurrentDrive();
@@ -110,27 +110,27 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
         if (!removed) return kTextNotRemoved;
       }
       return 126;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kConnectionLost:
+    case workbench::kMsgConnectionLost:
       StartDetection();
       return 0;
     case 1145:
       return 1;
-    case msg::kDeleteFiles:
+    case workbench::kMsgDeleteFiles:
       return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
-    case msg::kDoesNotFit:
+    case workbench::kMsgDoesNotFit:
       return std::atoi(m_psp->freeSpaceText().c_str()) <
                      std::atoi(m_pLabelTransferSize->text().toLocal8Bit().constData())
                  ? 1
                  : 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPagePsp;
-    case msg::kInitialise:
+    case workbench::kMsgInitialise:
       StartDetection();
       return 0;
-    case msg::kActivate:
+    case workbench::kMsgActivate:
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : 108);
       return 0;
@@ -179,7 +179,7 @@ void CPspDlg::Found() {
   }
   m_ready = true;
   RefreshSpace();
-  SendToPeer(msg::kDeviceReady, 1);
+  SendToPeer(workbench::kMsgDeviceReady, 1);
   if (m_active) ShowStatus(116);
 }
 
@@ -189,7 +189,7 @@ void CPspDlg::NotFound() {
   m_pComboBoxPspDevice->clear();
   for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) value->setText("0 MB");
   m_ready = false;
-  SendToPeer(msg::kDeviceReady, 0);
+  SendToPeer(workbench::kMsgDeviceReady, 0);
   if (m_active) ShowStatus(108);
   m_timer.start(kPollMs);
 }
@@ -266,19 +266,19 @@ void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::transla
 
 int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kRecordResult:
+    case workbench::kMsgRecordResult:
       if (workbench::ItunesMode() == 2) vesk::Ipod_Device::quitITunes();
       return 128;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPageIpod;
-    case msg::kInitialise:
+    case workbench::kMsgInitialise:
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setCode(117);
       StartITunes();
       return 0;
-    case msg::kActivate:
+    case workbench::kMsgActivate:
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : (m_firstAttempt ? 117 : 118));
       return 0;
@@ -327,7 +327,7 @@ void CIpodDlg::OnTimeout() {
   }
   m_timer1.stop();
   if (m_start == Start::Failed) {
-    SendToPeer(msg::kDeviceReady, 0);
+    SendToPeer(workbench::kMsgDeviceReady, 0);
     m_ready = false;
     if (m_firstAttempt) {
       m_firstAttempt = false;
@@ -340,7 +340,7 @@ void CIpodDlg::OnTimeout() {
   }
   m_pLabelITunesVersion->setText(Local(m_ipod->versionText()));
   m_ready = true;
-  SendToPeer(msg::kDeviceReady, 1);
+  SendToPeer(workbench::kMsgDeviceReady, 1);
   if (m_active) ShowStatus(116);
 }
 
@@ -383,7 +383,7 @@ void CZuneDlg::Retranslate() {
 
 int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kRecordResult: {
+    case workbench::kMsgRecordResult: {
       if (!m_pCheckBoxRunZune->isChecked()) return 129;
       switch (vesk::Zune_Device::startZuneSoftware()) {
         case vesk::Zune_Device::kZuneNotRegistered:
@@ -396,15 +396,15 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
           return 129;
       }
     }
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPageZune;
-    case msg::kInitialise:
+    case workbench::kMsgInitialise:
       m_timer1.start(kPollMs);
       return 0;
-    case msg::kActivate:
+    case workbench::kMsgActivate:
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : 119);
       return 0;
@@ -417,7 +417,7 @@ bool CZuneDlg::BecomeReadyIfPresent() {
   if (m_device->status() != vesk::kStatusPresent) return false;
   ApplySameNamePolicy();
   m_ready = true;
-  SendToPeer(msg::kDeviceReady, 1);
+  SendToPeer(workbench::kMsgDeviceReady, 1);
   if (m_active) ShowStatus(116);
   return true;
 }
@@ -425,7 +425,7 @@ bool CZuneDlg::BecomeReadyIfPresent() {
 void CZuneDlg::OnTimer1Out() {
   m_timer1.stop();
   if (BecomeReadyIfPresent()) return;
-  SendToPeer(msg::kDeviceReady, 0);
+  SendToPeer(workbench::kMsgDeviceReady, 0);
   m_ready = false;
   shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", shell::AppText(119));
   OnTimer2Out();

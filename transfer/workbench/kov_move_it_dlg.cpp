@@ -143,7 +143,7 @@ void CkovMoveItDlg::Initialise() {
   model->buildTargetIds();
 
   for (auto& page : m_sourcePages) page.second->show();
-  for (auto& page : m_targetPages) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+  for (auto& page : m_targetPages) page.second->SendMessage(workbench::kMsgInitialise, 0, nullptr);
 
   SwitchCurrentTarget();
   FixTabOrder();
@@ -233,36 +233,36 @@ void CkovMoveItDlg::RebuildOnDeviceRows() {
 
 void CkovMoveItDlg::ResetProgress() {
   m_pProgressBar->setValue(0);
-  SendToTargetPages(msg::kActivate, 0);
-  SendToCurrentPage(msg::kActivate, 1);
+  SendToTargetPages(workbench::kMsgActivate, 0);
+  SendToCurrentPage(workbench::kMsgActivate, 1);
 }
 
 // ---- messages and the status channel -----------------------------------
 
 int CkovMoveItDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kDeviceReady:
+    case workbench::kMsgDeviceReady:
       if (w == 0 || (widget != nullptr && widget->isHidden())) return 0;
       RebuildQueuedRows();
       RebuildOnDeviceRows();
       ResetProgress();
       if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setPosition(0);
       return 0;
-    case msg::kRecordResult: {
-      const int id = SendToCurrentPage(msg::kRecordResult, 0);
+    case workbench::kMsgRecordResult: {
+      const int id = SendToCurrentPage(workbench::kMsgRecordResult, 0);
       m_results.emplace(CurrentTargetName(), id);  // an existing entry is kept
       return 0;
     }
-    case msg::kStatusLine:
+    case workbench::kMsgStatusLine:
       m_pStatus->setText(w == 0 ? m_statusText : Text(m_lastCode));
       return 0;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       LanguageChanged();
       return 0;
-    case msg::kOneFileDone:
+    case workbench::kMsgOneFileDone:
       OneFileDone();
       return 0;
-    case msg::kRunFinished:
+    case workbench::kMsgRunFinished:
       Finish();
       return 0;
     default:
@@ -278,7 +278,7 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
   } else if (text == vesk::kEventOneFileDown) {
     OneFileDone();
   } else if (text == vesk::kEventRunEnded) {
-    WindowProc(msg::kRecordResult, 0, nullptr);
+    WindowProc(workbench::kMsgRecordResult, 0, nullptr);
   } else {
     m_statusText = Local(text);
     m_pStatus->setText(m_statusText);
@@ -289,7 +289,7 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
 int CkovMoveItDlg::OnStatusCode(int code) {
   m_lastCode = code;
   if (code == 10014)
-    SendToCurrentPage(msg::kConnectionLost, 0);
+    SendToCurrentPage(workbench::kMsgConnectionLost, 0);
   else
     m_pStatus->setText(Text(code));
   return 0;
@@ -299,7 +299,7 @@ int CkovMoveItDlg::OnStatusCode(int code) {
 // found by the entry's result, so a file the run passed over (unsupported
 // type, unreadable source) keeps its queued row.
 void CkovMoveItDlg::OneFileDone() {
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   DeviceModel* model = workbench::Model();
   CFileListHelper helper;
   const std::string target = CurrentTargetName();
@@ -325,7 +325,7 @@ void CkovMoveItDlg::LanguageChanged() {
     shell::AppText(m_statusId, status);
   if (status.contains("%s")) status = shell::FormatPrintf(status, {Local(m_statusArg)});
   m_pStatus->setText(status);
-  SendToAllPages(msg::kLanguageChanged, 0);
+  SendToAllPages(workbench::kMsgLanguageChanged, 0);
   if (m_pTabSrcList->count() > 0) m_pTabSrcList->setTabText(0, Text(106));
   const QString name = QCoreApplication::translate("Application", "Name");
   const QString size = QCoreApplication::translate("Application", "Size");
@@ -365,7 +365,7 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
     rows.push_back(m_pListSrc->currentIndex().row());  // the keyboard's row
   if (rows.empty() || model == nullptr) return;
   QBasicWidget* page = CurrentPage();
-  if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) return;
+  if (page == nullptr || page->SendMessage(workbench::kMsgDeviceReady, 0, nullptr) == 0) return;
   const std::string target = CurrentTargetName();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     FileEntry* entry = EntryBySource(model, helper.SourceRowPath(m_pListSrc, *it), target);
@@ -375,7 +375,7 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
     if (entry->skip) helper.MarkSkipped(m_pListDest, 0, true);
     m_pListSrc->removeRow(*it);
   }
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   HandQueueOrderToModel();
 }
 
@@ -397,7 +397,7 @@ void CkovMoveItDlg::Unqueue() {
     }
     m_pListDest->removeRow(*it);
   }
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   HandQueueOrderToModel();
 }
 
@@ -405,7 +405,7 @@ void CkovMoveItDlg::on_m_pButtonToLeft_clicked() { Unqueue(); }
 
 void CkovMoveItDlg::on_m_pButtonRemove_clicked() {
   Unqueue();
-  SendToCurrentPage(msg::kDeleteFiles, 0, m_pListDest);
+  SendToCurrentPage(workbench::kMsgDeleteFiles, 0, m_pListDest);
 }
 
 void CkovMoveItDlg::on_m_pButtonUp_clicked() {
@@ -557,7 +557,7 @@ void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vec
     }
     if (DeviceModel* model = workbench::Model()) model->buildTargetIds();
     for (auto& page : m_targetPages)
-      if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+      if (before.count(page.first) == 0) page.second->SendMessage(workbench::kMsgInitialise, 0, nullptr);
   }
   SwitchCurrentTarget();
   FixTabOrder();

@@ -27,23 +27,23 @@ class QTableWidgetItem;
 class QThreadEx;
 
 // Messages between the main dialog and the device pages.
-namespace msg {
-constexpr int kDeviceReady = 1126;
-constexpr int kShowPage = 1127;
-constexpr int kQueueChanged = 1128;
-constexpr int kEnablePage = 1130;
-constexpr int kRecordResult = 1131;
-constexpr int kStatusLine = 1132;
-constexpr int kLanguageChanged = 1133;
-constexpr int kConnectionLost = 1137;
-constexpr int kDeleteFiles = 1146;
-constexpr int kDoesNotFit = 1147;
-constexpr int kOneFileDone = 1148;
-constexpr int kPageId = 1149;
-constexpr int kInitialise = 1150;
-constexpr int kActivate = 1151;
-constexpr int kRunFinished = 1152;
-}  // namespace msg
+namespace workbench {
+constexpr int kMsgDeviceReady = 1126;
+constexpr int kMsgShowPage = 1127;
+constexpr int kMsgQueueChanged = 1128;
+constexpr int kMsgEnablePage = 1130;
+constexpr int kMsgRecordResult = 1131;
+constexpr int kMsgStatusLine = 1132;
+constexpr int kMsgLanguageChanged = 1133;
+constexpr int kMsgConnectionLost = 1137;
+constexpr int kMsgDeleteFiles = 1146;
+constexpr int kMsgDoesNotFit = 1147;
+constexpr int kMsgOneFileDone = 1148;
+constexpr int kMsgPageId = 1149;
+constexpr int kMsgInitialise = 1150;
+constexpr int kMsgActivate = 1151;
+constexpr int kMsgRunFinished = 1152;
+}  // namespace workbench
 
 class CkovMoveItDlg : public QBasicDialog {
   Q_OBJECT

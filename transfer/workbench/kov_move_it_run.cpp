@@ -144,7 +144,7 @@ void CkovMoveItDlg::ToggleRunButtons(bool running) {
 
 void CkovMoveItDlg::on_m_pButtonOk_clicked() {
   if (workbench::Model() == nullptr || m_running || m_runPending || m_released) return;  // never run on a released context
-  SendToAllPages(msg::kEnablePage, 0);
+  SendToAllPages(workbench::kMsgEnablePage, 0);
   SetRunControlsEnabled(false);
   if (!m_thread) {
     m_thread = std::make_unique<QThreadEx>();
@@ -185,13 +185,13 @@ void CkovMoveItDlg::RunAllTargets() {
     }
     if (!SwitchCurrentTarget()) continue;
     QBasicWidget* page = CurrentPage();
-    if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) continue;
+    if (page == nullptr || page->SendMessage(workbench::kMsgDeviceReady, 0, nullptr) == 0) continue;
     const std::string target = CurrentTargetName();
     std::list<FileEntry> run;
     model->sourceDevice()->runList(run, target);
     // Temporaries left by a killed run hold space the free-space check counts.
     vesk::removeOrphanTemporaries(vesk::targetFolders(run));
-    if (page->SendMessage(msg::kDoesNotFit, 0, nullptr) != 0) {
+    if (page->SendMessage(workbench::kMsgDoesNotFit, 0, nullptr) != 0) {
       const QString device = Local(model->targetDevice()->deviceName());
       ShowRunMessage(shell::FormatPrintf(Text(127), {device, device}));
       continue;
@@ -219,7 +219,7 @@ void CkovMoveItDlg::RunAllTargets() {
 }
 
 void CkovMoveItDlg::Finish() {
-  SendToAllPages(msg::kEnablePage, 1);
+  SendToAllPages(workbench::kMsgEnablePage, 1);
   SetRunControlsEnabled(true);
   // Stopped by Cancel (or Close), the run did not finish: the line says so.
   m_statusId = m_stopRequested ? kStatusStopped : 131;
