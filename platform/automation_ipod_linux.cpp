@@ -70,7 +70,7 @@ const Gpod& LoadGpod() {
   static Gpod gpod;
   static std::once_flag once;
   std::call_once(once, [] {
-    LibraryHandle library = LoadLibrary("libgpod.so.4");
+    LibraryHandle library = LoadLibraryFile("libgpod.so.4");
     if (!library) return;
     // glib's functions are found through libgpod's own dependencies.
     bool ok = ResolveProc(library, "itdb_parse", gpod.parse) && ResolveProc(library, "itdb_parse_file", gpod.parseFile) &&

@@ -49,7 +49,7 @@ const Mtp& LoadMtp() {
   static Mtp mtp;
   static std::once_flag once;
   std::call_once(once, [] {
-    LibraryHandle library = LoadLibrary("libmtp.so.9");
+    LibraryHandle library = LoadLibraryFile("libmtp.so.9");
     if (!library) return;
     bool ok = ResolveProc(library, "LIBMTP_Init", mtp.init) &&
               ResolveProc(library, "LIBMTP_Detect_Raw_Devices", mtp.detect) &&

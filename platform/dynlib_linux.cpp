@@ -4,17 +4,17 @@
 
 namespace platform {
 
-LibraryHandle LoadLibrary(const char* name) {
+LibraryHandle LoadLibraryFile(const char* name) {
   if (!name || !*name) return nullptr;
   return dlopen(name, RTLD_NOW | RTLD_LOCAL);
 }
 
-void* GetProcAddress(LibraryHandle library, const char* symbol) {
+void* LibrarySymbol(LibraryHandle library, const char* symbol) {
   if (!library || !symbol) return nullptr;
   return dlsym(library, symbol);
 }
 
-void FreeLibrary(LibraryHandle library) {
+void FreeLibraryFile(LibraryHandle library) {
   if (library) dlclose(library);
 }
 

@@ -1,9 +1,13 @@
 // The registry: a store of keys and typed values with the semantics and call
 // shapes of the Win32 registry, kept in SQLite database files (hives).
 //
-// Roots: HKEY_CURRENT_USER is the user hive; HKEY_LOCAL_MACHINE the machine
-// hive; HKEY_CLASSES_ROOT is HKLM\Software\Classes; HKEY_CURRENT_CONFIG is
-// HKLM\System\CurrentControlSet\Hardware Profiles\Current; HKEY_USERS shows the
+// Names: the constants are the Win32 ones spelt as constants (HKEY_CURRENT_USER
+// is kHkeyCurrentUser, REG_SZ kRegSz, KEY_READ kKeyRead), so that they never
+// meet the macros of the Windows headers.
+//
+// Roots: kHkeyCurrentUser is the user hive; kHkeyLocalMachine the machine
+// hive; kHkeyClassesRoot is HKLM\Software\Classes; kHkeyCurrentConfig is
+// HKLM\System\CurrentControlSet\Hardware Profiles\Current; kHkeyUsers shows the
 // user hive under the current user's login name.
 //
 // Hives: the user hive is $XDG_DATA_HOME (else ~/.local/share)
@@ -18,7 +22,7 @@
 //
 // Views: the programs count as 32-bit programs. In the default view
 // HKLM\Software\X (except Software\Classes and Software\WOW6432Node) is
-// HKLM\Software\WOW6432Node\X; KEY_WOW64_64KEY gives HKLM\Software\X itself.
+// HKLM\Software\WOW6432Node\X; kKeyWow64_64Key gives HKLM\Software\X itself.
 //
 // Every call is one SQLite transaction: atomic, durable (rollback journal,
 // synchronous=FULL) and safe with several processes and threads at once.
@@ -50,42 +54,42 @@ struct FILETIME {
 };
 
 // The predefined root handles (always open; closing them does nothing).
-inline HKEY const HKEY_CLASSES_ROOT = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000000u));
-inline HKEY const HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u));
-inline HKEY const HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000002u));
-inline HKEY const HKEY_USERS = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000003u));
-inline HKEY const HKEY_CURRENT_CONFIG = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000005u));
+inline HKEY const kHkeyClassesRoot = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000000u));
+inline HKEY const kHkeyCurrentUser = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u));
+inline HKEY const kHkeyLocalMachine = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000002u));
+inline HKEY const kHkeyUsers = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000003u));
+inline HKEY const kHkeyCurrentConfig = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000005u));
 
 // Value types.
-constexpr DWORD REG_NONE = 0;
-constexpr DWORD REG_SZ = 1;
-constexpr DWORD REG_EXPAND_SZ = 2;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
-constexpr DWORD REG_MULTI_SZ = 7;
-constexpr DWORD REG_QWORD = 11;
+constexpr DWORD kRegNone = 0;
+constexpr DWORD kRegSz = 1;
+constexpr DWORD kRegExpandSz = 2;
+constexpr DWORD kRegBinary = 3;
+constexpr DWORD kRegDword = 4;
+constexpr DWORD kRegMultiSz = 7;
+constexpr DWORD kRegQword = 11;
 
 // Access rights and view bits.
-constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
-constexpr REGSAM KEY_SET_VALUE = 0x0002;
-constexpr REGSAM KEY_CREATE_SUB_KEY = 0x0004;
-constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
-constexpr REGSAM KEY_NOTIFY = 0x0010;
-constexpr REGSAM KEY_CREATE_LINK = 0x0020;
-constexpr REGSAM KEY_WOW64_64KEY = 0x0100;
-constexpr REGSAM KEY_WOW64_32KEY = 0x0200;
-constexpr REGSAM DELETE = 0x00010000;
-constexpr REGSAM READ_CONTROL = 0x00020000;
-constexpr REGSAM KEY_READ = READ_CONTROL | KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS | KEY_NOTIFY;
-constexpr REGSAM KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
-constexpr REGSAM KEY_ALL_ACCESS = 0x000F003F;
-constexpr REGSAM MAXIMUM_ALLOWED = 0x02000000;
+constexpr REGSAM kKeyQueryValue = 0x0001;
+constexpr REGSAM kKeySetValue = 0x0002;
+constexpr REGSAM kKeyCreateSubKey = 0x0004;
+constexpr REGSAM kKeyEnumerateSubKeys = 0x0008;
+constexpr REGSAM kKeyNotify = 0x0010;
+constexpr REGSAM kKeyCreateLink = 0x0020;
+constexpr REGSAM kKeyWow64_64Key = 0x0100;
+constexpr REGSAM kKeyWow64_32Key = 0x0200;
+constexpr REGSAM kDelete = 0x00010000;
+constexpr REGSAM kReadControl = 0x00020000;
+constexpr REGSAM kKeyRead = kReadControl | kKeyQueryValue | kKeyEnumerateSubKeys | kKeyNotify;
+constexpr REGSAM kKeyWrite = kReadControl | kKeySetValue | kKeyCreateSubKey;
+constexpr REGSAM kKeyAllAccess = 0x000F003F;
+constexpr REGSAM kMaximumAllowed = 0x02000000;
 
-// RegCreateKeyEx options and dispositions.
-constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
-constexpr DWORD REG_OPTION_VOLATILE = 1;
-constexpr DWORD REG_CREATED_NEW_KEY = 1;
-constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
+// RegCreateKeyExA options and dispositions.
+constexpr DWORD kRegOptionNonVolatile = 0;
+constexpr DWORD kRegOptionVolatile = 1;
+constexpr DWORD kRegCreatedNewKey = 1;
+constexpr DWORD kRegOpenedExistingKey = 2;
 
 // Errors of the store itself (beside those of win_error.h).
 constexpr LONG kErrorInvalidData = 13;
@@ -93,7 +97,7 @@ constexpr LONG kErrorRegistryCorrupt = 1015;
 constexpr LONG kErrorRegistryIo = 1016;
 
 // Opens or creates subKey below key (every missing key on the way is created).
-// disposition (optional) receives REG_CREATED_NEW_KEY or REG_OPENED_EXISTING_KEY.
+// disposition (optional) receives kRegCreatedNewKey or kRegOpenedExistingKey.
 LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, const char* className, DWORD options,
                      REGSAM access, const void* security, HKEY* result, DWORD* disposition);
 // RegCreateKeyExA with the most access the hive allows, default view.
@@ -115,10 +119,10 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type,
 LONG RegDeleteValueA(HKEY key, const char* valueName);
 
 // The default value of subKey (of key itself when empty) as text; a key
-// without a default value reads as "". A value that is not REG_SZ gives 13.
+// without a default value reads as "". A value that is not kRegSz gives 13.
 LONG RegQueryValueA(HKEY key, const char* subKey, char* data, LONG* dataSize);
-// Creates subKey when needed and sets its default value (REG_SZ, the text
-// with its terminating zero; type must be REG_SZ, dataSize is ignored).
+// Creates subKey when needed and sets its default value (kRegSz, the text
+// with its terminating zero; type must be kRegSz, dataSize is ignored).
 LONG RegSetValueA(HKEY key, const char* subKey, DWORD type, const char* data, DWORD dataSize);
 
 // Deletes subKey of key; 5 when it has sub-keys, 2 when missing. The Ex form
@@ -148,11 +152,11 @@ LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD* re
 struct RegChange {
   enum Kind { kCreateKey, kSetValue, kDeleteValue, kDeleteTree };
   Kind kind = kCreateKey;
-  HKEY root = HKEY_CURRENT_USER;
+  HKEY root = kHkeyCurrentUser;
   std::string subKey;     // below root ("" is the root itself)
-  REGSAM view = 0;        // KEY_WOW64_64KEY for the machine hive's 64-bit view
+  REGSAM view = 0;        // kKeyWow64_64Key for the machine hive's 64-bit view
   std::string valueName;  // kSetValue, kDeleteValue ("" the default value)
-  DWORD type = REG_NONE;  // kSetValue
+  DWORD type = kRegNone;  // kSetValue
   std::string data;       // kSetValue: the bytes stored
 };
 

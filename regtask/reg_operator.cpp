@@ -4,12 +4,12 @@ using namespace platform;
 
 namespace {
 
-constexpr REGSAM kTaskAccess = KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
+constexpr REGSAM kTaskAccess = kKeyRead | kKeySetValue | kKeyCreateSubKey;
 
 HRESULT Result(LONG r) { return r == kErrorSuccess ? S_OK : E_FAIL; }
 
 LONG OpenOrCreate(HKEY root, const std::string& path, REGSAM access, HKEY* key) {
-  return RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, key, nullptr);
+  return RegCreateKeyExA(root, path.c_str(), 0, nullptr, kRegOptionNonVolatile, access, nullptr, key, nullptr);
 }
 
 LONG SetValue(HKEY root, const std::string& path, REGSAM access, const std::string& name, DWORD type,
@@ -51,21 +51,21 @@ LONG DeleteSubTree(HKEY parent, const std::string& name, REGSAM view) {
 
 HRESULT JRegOperator::SetStringValue(HKEY root, const std::string& path, const std::string& name,
                                      const std::string& text) {
-  return Result(SetValue(root, path, kTaskAccess, name, REG_SZ, reinterpret_cast<const uint8_t*>(text.c_str()),
+  return Result(SetValue(root, path, kTaskAccess, name, kRegSz, reinterpret_cast<const uint8_t*>(text.c_str()),
                          static_cast<DWORD>(text.size() + 1)));
 }
 
 HRESULT JRegOperator::SetDwordValue(HKEY root, const std::string& path, const std::string& name, DWORD value) {
   uint8_t bytes[4];
   DwordBytes(value, bytes);
-  return Result(SetValue(root, path, kTaskAccess, name, REG_DWORD, bytes, sizeof bytes));
+  return Result(SetValue(root, path, kTaskAccess, name, kRegDword, bytes, sizeof bytes));
 }
 
 HRESULT JRegOperator::SetStringValue64(HKEY, const std::string& path, const std::string& name,
                                        const std::string& text) {
   HKEY key = nullptr;
-  if (OpenOrCreate(HKEY_LOCAL_MACHINE, path, KEY_WRITE | KEY_WOW64_64KEY, &key) != kErrorSuccess) return E_FAIL;
-  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const uint8_t*>(text.c_str()),
+  if (OpenOrCreate(kHkeyLocalMachine, path, kKeyWrite | kKeyWow64_64Key, &key) != kErrorSuccess) return E_FAIL;
+  RegSetValueExA(key, name.c_str(), 0, kRegSz, reinterpret_cast<const uint8_t*>(text.c_str()),
                  static_cast<DWORD>(text.size() + 1));
   RegCloseKey(key);
   return S_OK;
@@ -73,10 +73,10 @@ HRESULT JRegOperator::SetStringValue64(HKEY, const std::string& path, const std:
 
 HRESULT JRegOperator::SetDwordValue64(HKEY, const std::string& path, const std::string& name, DWORD value) {
   HKEY key = nullptr;
-  if (OpenOrCreate(HKEY_LOCAL_MACHINE, path, KEY_WRITE | KEY_WOW64_64KEY, &key) != kErrorSuccess) return E_FAIL;
+  if (OpenOrCreate(kHkeyLocalMachine, path, kKeyWrite | kKeyWow64_64Key, &key) != kErrorSuccess) return E_FAIL;
   uint8_t bytes[4];
   DwordBytes(value, bytes);
-  RegSetValueExA(key, name.c_str(), 0, REG_DWORD, bytes, sizeof bytes);
+  RegSetValueExA(key, name.c_str(), 0, kRegDword, bytes, sizeof bytes);
   RegCloseKey(key);
   return S_OK;
 }

@@ -19,7 +19,7 @@ constexpr UINT kAbsentNumber = 65553;
 constexpr const char* kAbsentText = "__NULL_DATA__";
 constexpr DWORD kTextBufferSize = 1040;
 
-const HKEY kRoots[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG};
+const HKEY kRoots[] = {kHkeyClassesRoot, kHkeyCurrentUser, kHkeyLocalMachine, kHkeyUsers, kHkeyCurrentConfig};
 
 // "%d" of the value text: sign and digits, truncated to 32 bits; 0 without digits.
 DWORD ParseDword(const std::string& text) {

@@ -34,13 +34,13 @@ constexpr platform::DWORD kMaxServerPath = 4096;
 bool LookupAmdCodecServer(std::string& library) {
   library.clear();
   platform::HKEY key = nullptr;
-  if (platform::RegOpenKeyExA(platform::HKEY_CLASSES_ROOT, kCodecServerKey, 0, platform::KEY_READ, &key) != 0) {
+  if (platform::RegOpenKeyExA(platform::kHkeyClassesRoot, kCodecServerKey, 0, platform::kKeyRead, &key) != 0) {
     return false;
   }
   platform::DWORD type = 0;
   platform::DWORD size = 0;
   bool found = platform::RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size) == 0 &&
-               (type == platform::REG_SZ || type == platform::REG_EXPAND_SZ) && size > 0 && size <= kMaxServerPath;
+               (type == platform::kRegSz || type == platform::kRegExpandSz) && size > 0 && size <= kMaxServerPath;
   if (found) {
     std::vector<uint8_t> data(size + 1, 0);
     found = platform::RegQueryValueExA(key, nullptr, nullptr, &type, data.data(), &size) == 0;
@@ -66,12 +66,12 @@ bool CodecClassRegistered() {
     Explain("aticodec", "filter type 0: the AMD codec class is not registered (HKCR\\%s has no library)", kCodecServerKey);
     return false;
   }
-  platform::LibraryHandle handle = platform::LoadLibrary(library.c_str());
+  platform::LibraryHandle handle = platform::LoadLibraryFile(library.c_str());
   if (!handle) {
     Explain("aticodec", "filter type 0: the AMD codec class's library %s cannot be loaded", library.c_str());
     return false;
   }
-  platform::FreeLibrary(handle);
+  platform::FreeLibraryFile(handle);
   return true;
 }
 
@@ -108,7 +108,7 @@ bool DeviceValueAboveZero(const OpenClApi& cl, cl_device_id device, cl_device_in
 }
 
 int ProbeOpenCl() {
-  platform::LibraryHandle library = platform::LoadLibrary("libOpenCL.so.1");
+  platform::LibraryHandle library = platform::LoadLibraryFile("libOpenCL.so.1");
   if (!library) {
     Explain("aticodec", "filter type 0: libOpenCL.so.1 cannot be loaded");
     return 0;

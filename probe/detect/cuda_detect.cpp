@@ -157,7 +157,7 @@ Binding& binding() {
 
 bool ResolveAll(platform::LibraryHandle library, const char* const* names, size_t count) {
   bool all = library != nullptr;
-  for (size_t i = 0; i < count && all; ++i) all = platform::GetProcAddress(library, names[i]) != nullptr;
+  for (size_t i = 0; i < count && all; ++i) all = platform::LibrarySymbol(library, names[i]) != nullptr;
   return all;
 }
 
@@ -175,7 +175,7 @@ void ExplainIncomplete(platform::LibraryHandle library, const char* file, const 
     return;
   }
   for (const char* name : names) {
-    if (!platform::GetProcAddress(library, name)) {
+    if (!platform::LibrarySymbol(library, name)) {
       Explain("cuda", "status 4: the NVIDIA driver library %s lacks %s", file, name);
       return;
     }
@@ -258,9 +258,9 @@ bool LoadCudaDriver() {
   Binding& b = binding();
   if (b.tried) return b.complete;
   b.tried = true;
-  platform::LibraryHandle cuda = platform::LoadLibrary(kCudaLibrary);
-  platform::LibraryHandle cuvid = platform::LoadLibrary(kCuvidLibrary);
-  platform::LibraryHandle encode = platform::LoadLibrary(kEncodeLibrary);
+  platform::LibraryHandle cuda = platform::LoadLibraryFile(kCudaLibrary);
+  platform::LibraryHandle cuvid = platform::LoadLibraryFile(kCuvidLibrary);
+  platform::LibraryHandle encode = platform::LoadLibraryFile(kEncodeLibrary);
   if (!ResolveAll(cuda, kCudaEntryPoints) || !ResolveAll(cuvid, kCuvidEntryPoints) ||
       !ResolveAll(encode, kEncodeEntryPoints)) {
     if (!ResolveAll(cuda, kCudaEntryPoints)) {
@@ -402,8 +402,8 @@ int DetectVideoCard_CUDA_Early_Version(int& modeType, int& deviceCapability) {
   deviceCapability = 0;
 
   int status = kStatusUsable;
-  platform::LibraryHandle cuda = platform::LoadLibrary(kCudaLibrary);
-  platform::LibraryHandle cuvid = cuda ? platform::LoadLibrary(kCuvidLibrary) : nullptr;
+  platform::LibraryHandle cuda = platform::LoadLibraryFile(kCudaLibrary);
+  platform::LibraryHandle cuvid = cuda ? platform::LoadLibraryFile(kCuvidLibrary) : nullptr;
   int (*cuInit)(unsigned int) = nullptr;
   int (*cuCtxCreate)(void** context, unsigned int flags, int device) = nullptr;
   int (*cuDeviceComputeCapability)(int*, int*, int) = nullptr;
@@ -444,8 +444,8 @@ int DetectVideoCard_CUDA_Early_Version(int& modeType, int& deviceCapability) {
     }
   }
   if (context) cuCtxDestroy(context);
-  platform::FreeLibrary(cuvid);
-  platform::FreeLibrary(cuda);
+  platform::FreeLibraryFile(cuvid);
+  platform::FreeLibraryFile(cuda);
   cache.status = status;
   cache.capability = deviceCapability;
   return status;

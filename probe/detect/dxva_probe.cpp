@@ -91,8 +91,8 @@ int ProbeDisplay(const VaApi& va, VADisplay display, int& modeMask) {
 }
 
 int RunProbe(int& modeMask) {
-  platform::LibraryHandle libva = platform::LoadLibrary("libva.so.2");
-  platform::LibraryHandle libvaDrm = libva ? platform::LoadLibrary("libva-drm.so.2") : nullptr;
+  platform::LibraryHandle libva = platform::LoadLibraryFile("libva.so.2");
+  platform::LibraryHandle libvaDrm = libva ? platform::LoadLibraryFile("libva-drm.so.2") : nullptr;
   VaApi va;
   int result = kNoLibrary;
   if (!libva || !libvaDrm) Explain("dxva", "%s cannot be loaded", libva ? "libva-drm.so.2" : "libva.so.2");
@@ -122,8 +122,8 @@ int RunProbe(int& modeMask) {
     Explain("dxva", "libva.so.2 or libva-drm.so.2 lacks one of vaGetDisplayDRM, vaInitialize, vaTerminate, "
             "vaMaxNumProfiles, vaQueryConfigProfiles");
   }
-  platform::FreeLibrary(libvaDrm);
-  platform::FreeLibrary(libva);
+  platform::FreeLibraryFile(libvaDrm);
+  platform::FreeLibraryFile(libva);
   return result;
 }
 

@@ -24,12 +24,12 @@ struct RootName {
 };
 
 const RootName kRoots[] = {
-    {"HKCU", "HKEY_CURRENT_USER", HKEY_CURRENT_USER, 0},
-    {"HKLM", "HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE, 0},
-    {"HKLM64", "HKEY_LOCAL_MACHINE64", HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
-    {"HKCR", "HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT, 0},
-    {"HKU", "HKEY_USERS", HKEY_USERS, 0},
-    {"HKCC", "HKEY_CURRENT_CONFIG", HKEY_CURRENT_CONFIG, 0},
+    {"HKCU", "HKEY_CURRENT_USER", kHkeyCurrentUser, 0},
+    {"HKLM", "HKEY_LOCAL_MACHINE", kHkeyLocalMachine, 0},
+    {"HKLM64", "HKEY_LOCAL_MACHINE64", kHkeyLocalMachine, kKeyWow64_64Key},
+    {"HKCR", "HKEY_CLASSES_ROOT", kHkeyClassesRoot, 0},
+    {"HKU", "HKEY_USERS", kHkeyUsers, 0},
+    {"HKCC", "HKEY_CURRENT_CONFIG", kHkeyCurrentConfig, 0},
 };
 
 bool SameText(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
@@ -43,13 +43,13 @@ const char* LongRootName(HKEY root) {
 
 const char* TypeName(DWORD type) {
   switch (type) {
-    case REG_NONE: return "REG_NONE";
-    case REG_SZ: return "REG_SZ";
-    case REG_EXPAND_SZ: return "REG_EXPAND_SZ";
-    case REG_BINARY: return "REG_BINARY";
-    case REG_DWORD: return "REG_DWORD";
-    case REG_MULTI_SZ: return "REG_MULTI_SZ";
-    case REG_QWORD: return "REG_QWORD";
+    case kRegNone: return "REG_NONE";
+    case kRegSz: return "REG_SZ";
+    case kRegExpandSz: return "REG_EXPAND_SZ";
+    case kRegBinary: return "REG_BINARY";
+    case kRegDword: return "REG_DWORD";
+    case kRegMultiSz: return "REG_MULTI_SZ";
+    case kRegQword: return "REG_QWORD";
     default: return nullptr;
   }
 }
@@ -94,10 +94,10 @@ std::string OneLine(const std::string& text) {
 std::string DataText(DWORD type, const std::string& data) {
   char buf[32];
   switch (type) {
-    case REG_SZ:
-    case REG_EXPAND_SZ:
+    case kRegSz:
+    case kRegExpandSz:
       return OneLine(data.substr(0, data.find('\0')));
-    case REG_MULTI_SZ: {
+    case kRegMultiSz: {
       std::string out, item;
       std::vector<std::string> items;
       size_t pos = 0;
@@ -112,11 +112,11 @@ std::string DataText(DWORD type, const std::string& data) {
       for (size_t i = 0; i < items.size(); ++i) out += (i ? "\\0" : "") + OneLine(items[i]);
       return out;
     }
-    case REG_DWORD:
+    case kRegDword:
       if (data.size() != 4) return Hex(data);
       std::snprintf(buf, sizeof buf, "0x%" PRIx32, static_cast<uint32_t>(LittleEndian(data)));
       return buf;
-    case REG_QWORD:
+    case kRegQword:
       if (data.size() != 8) return Hex(data);
       std::snprintf(buf, sizeof buf, "0x%" PRIx64, LittleEndian(data));
       return buf;
@@ -196,7 +196,7 @@ int Query(const std::string& keyText, const char* valueName, std::ostream& out, 
   std::string sub;
   if (!ParseKey(keyText, &root, &view, &sub)) return Usage(err, "unknown root in " + keyText);
   HKEY key = nullptr;
-  LONG r = RegOpenKeyExA(root, sub.c_str(), 0, KEY_READ | view, &key);
+  LONG r = RegOpenKeyExA(root, sub.c_str(), 0, kKeyRead | view, &key);
   if (r != kErrorSuccess) return Fail(err, keyText, r);
   const std::string title = std::string(LongRootName(root)) + (sub.empty() ? "" : "\\" + sub);
   int code = 0;
@@ -259,12 +259,12 @@ bool ParseNumber(const std::string& text, bool qword, uint64_t& out) {
 bool EncodeData(const std::string& typeText, const std::string& data, DWORD& type, std::string& bytes,
                 std::string& problem) {
   if (typeText == "REG_SZ" || typeText == "REG_EXPAND_SZ") {
-    type = typeText == "REG_SZ" ? REG_SZ : REG_EXPAND_SZ;
+    type = typeText == "REG_SZ" ? kRegSz : kRegExpandSz;
     bytes = data + std::string(1, '\0');
     return true;
   }
   if (typeText == "REG_MULTI_SZ") {
-    type = REG_MULTI_SZ;
+    type = kRegMultiSz;
     bytes.clear();
     size_t pos = 0;
     while (!data.empty() && pos <= data.size()) {
@@ -288,13 +288,13 @@ bool EncodeData(const std::string& typeText, const std::string& data, DWORD& typ
       problem = "not a " + typeText + " number: " + data;
       return false;
     }
-    type = qword ? REG_QWORD : REG_DWORD;
+    type = qword ? kRegQword : kRegDword;
     bytes.clear();
     for (int i = 0; i < (qword ? 8 : 4); ++i) bytes += static_cast<char>(v >> (8 * i));
     return true;
   }
   if (typeText == "REG_BINARY") {
-    type = REG_BINARY;
+    type = kRegBinary;
     std::string digits;
     for (char c : data) {
       if (c == ' ' || c == ',') continue;
@@ -326,7 +326,7 @@ int Add(const std::string& keyText, const std::string& valueName, const std::str
   std::string bytes, problem;
   if (!EncodeData(typeText, data, type, bytes, problem)) return Usage(err, problem);
   HKEY key = nullptr;
-  LONG r = RegCreateKeyExA(root, sub.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr, &key, nullptr);
+  LONG r = RegCreateKeyExA(root, sub.c_str(), 0, nullptr, 0, kKeyAllAccess | view, nullptr, &key, nullptr);
   if (r != kErrorSuccess) return Fail(err, keyText, r);
   r = RegSetValueExA(key, valueName.c_str(), 0, type, reinterpret_cast<const uint8_t*>(bytes.data()),
                      static_cast<DWORD>(bytes.size()));
@@ -341,7 +341,7 @@ int Delete(const std::string& keyText, const char* valueName, std::ostream& err)
   if (!ParseKey(keyText, &root, &view, &sub)) return Usage(err, "unknown root in " + keyText);
   HKEY key = nullptr;
   if (valueName) {
-    LONG r = RegOpenKeyExA(root, sub.c_str(), 0, KEY_SET_VALUE | KEY_QUERY_VALUE | view, &key);
+    LONG r = RegOpenKeyExA(root, sub.c_str(), 0, kKeySetValue | kKeyQueryValue | view, &key);
     if (r != kErrorSuccess) return Fail(err, keyText, r);
     r = RegDeleteValueA(key, valueName);
     if (key != root) RegCloseKey(key);
@@ -353,7 +353,7 @@ int Delete(const std::string& keyText, const char* valueName, std::ostream& err)
   size_t slash = sub.rfind('\\');
   std::string parentPath = slash == std::string::npos ? "" : sub.substr(0, slash);
   std::string leaf = slash == std::string::npos ? sub : sub.substr(slash + 1);
-  LONG r = RegOpenKeyExA(root, parentPath.c_str(), 0, KEY_ALL_ACCESS | view, &key);
+  LONG r = RegOpenKeyExA(root, parentPath.c_str(), 0, kKeyAllAccess | view, &key);
   if (r != kErrorSuccess) return Fail(err, keyText, r);
   r = RegDeleteTreeA(key, leaf.c_str());
   if (key != root) RegCloseKey(key);
@@ -363,7 +363,7 @@ int Delete(const std::string& keyText, const char* valueName, std::ostream& err)
 // The path as it is stored: the 32-bit view puts HKLM\Software\X below
 // Software\WOW6432Node, and files hold the real place.
 std::string StoredPath(HKEY root, REGSAM view, const std::string& sub) {
-  if (root != HKEY_LOCAL_MACHINE || (view & KEY_WOW64_64KEY)) return sub;
+  if (root != kHkeyLocalMachine || (view & kKeyWow64_64Key)) return sub;
   std::vector<std::string> parts;
   size_t pos = 0;
   while (pos <= sub.size()) {
@@ -399,7 +399,7 @@ LONG ExportKey(HKEY key, const std::string& path, std::string& out) {
     if (r == kErrorNoMoreItems) break;
     if (r != kErrorSuccess) return r;
     HKEY sub = nullptr;
-    r = RegOpenKeyExA(key, child, 0, KEY_READ | KEY_WOW64_64KEY, &sub);  // enumeration shows stored keys
+    r = RegOpenKeyExA(key, child, 0, kKeyRead | kKeyWow64_64Key, &sub);  // enumeration shows stored keys
     if (r != kErrorSuccess) return r;
     r = ExportKey(sub, path + "\\" + child, out);
     RegCloseKey(sub);
@@ -414,7 +414,7 @@ int Export(const std::string& keyText, const std::string& file, std::ostream& er
   std::string sub;
   if (!ParseKey(keyText, &root, &view, &sub)) return Usage(err, "unknown root in " + keyText);
   HKEY key = nullptr;
-  LONG r = RegOpenKeyExA(root, sub.c_str(), 0, KEY_READ | view, &key);
+  LONG r = RegOpenKeyExA(root, sub.c_str(), 0, kKeyRead | view, &key);
   if (r != kErrorSuccess) return Fail(err, keyText, r);
   std::string stored = StoredPath(root, view, sub);
   std::string text = regfile::FileHeader();
@@ -451,7 +451,7 @@ int Import(const std::string& file, std::ostream& err) {
       err << "ERROR: " << file << ":" << block.line << ": unknown root key (nothing was imported)\n";
       return 1;
     }
-    change.view = KEY_WOW64_64KEY;  // files name keys where they are stored
+    change.view = kKeyWow64_64Key;  // files name keys where they are stored
     if (block.remove) {
       if (change.subKey.find_first_not_of('\\') == std::string::npos) {
         err << "ERROR: " << file << ":" << block.line << ": a root key cannot be deleted (nothing was imported)\n";

@@ -52,7 +52,7 @@ bool FakeCpuid(uint32_t leaf, uint32_t regs[4]) {
 }
 
 std::string FirstOpenClVendor() {
-  platform::LibraryHandle library = platform::LoadLibrary("libOpenCL.so.1");
+  platform::LibraryHandle library = platform::LoadLibraryFile("libOpenCL.so.1");
   if (!library) return "";
   cl_int (*getIds)(cl_uint, cl_platform_id*, cl_uint*) = nullptr;
   cl_int (*getInfo)(cl_platform_id, cl_platform_info, size_t, void*, size_t*) = nullptr;

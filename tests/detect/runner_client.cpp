@@ -75,9 +75,9 @@ bool RunResult::hasLog(const std::string& wantedLevel, const std::string& wanted
 
 void RegisterAmdCodecClass(const std::string& library) {
   platform::HKEY key = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CLASSES_ROOT,
+  ASSERT_EQ(platform::RegCreateKeyA(platform::kHkeyClassesRoot,
                                     "CLSID\\{758C0F02-DF95-11D2-8E75-00104B93CF06}\\InprocServer32", &key), 0);
-  EXPECT_EQ(platform::RegSetValueExA(key, nullptr, 0, platform::REG_SZ, reinterpret_cast<const uint8_t*>(library.c_str()),
+  EXPECT_EQ(platform::RegSetValueExA(key, nullptr, 0, platform::kRegSz, reinterpret_cast<const uint8_t*>(library.c_str()),
                                      static_cast<platform::DWORD>(library.size() + 1)), 0);
   platform::RegCloseKey(key);
 }

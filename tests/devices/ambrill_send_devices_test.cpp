@@ -44,8 +44,8 @@ class SendToDevices : public ::testing::Test {
                  "<profile device_name=\"ZUNE\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
                  "<extension list=\".WMV|.MP4|\"/>\r\n</profile>\r\n");
     std::string monitored = zune_.substr(0, zune_.size() - 1) + '\0' + '\0';
-    SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
-                     platform::REG_MULTI_SZ, monitored);
+    SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                     platform::kRegMultiSz, monitored);
     SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);  // copy into the monitored folder
   }
   ~SendToDevices() override {

@@ -39,7 +39,7 @@ std::string MultiString(const std::vector<std::string>& strings) {
 }
 
 void SetMonitored(const std::vector<std::string>& folders) {
-  SetRegistryValue(platform::HKEY_CURRENT_USER, kGroveler, "MonitoredVideoFolders", platform::REG_MULTI_SZ,
+  SetRegistryValue(platform::kHkeyCurrentUser, kGroveler, "MonitoredVideoFolders", platform::kRegMultiSz,
                    MultiString(folders));
 }
 
@@ -87,7 +87,7 @@ TEST_F(ZuneTest, OpenAndStatusFollowTheMonitoredFoldersValue) {
   std::vector<std::string> names;
   EXPECT_FALSE(zune_.listExisting(names));
 
-  SetRegistryValue(platform::HKEY_CURRENT_USER, kGroveler, "Other", platform::REG_SZ, std::string("x", 2));
+  SetRegistryValue(platform::kHkeyCurrentUser, kGroveler, "Other", platform::kRegSz, std::string("x", 2));
   EXPECT_EQ(zune_.status(), 1001);  // the key without the value
 
   SetMonitored({videos_, scratch_ / "more/"});
@@ -128,9 +128,9 @@ TEST_F(ZuneTest, ModeChoosesTheWriterTheFolderAndRenaming) {
 
 TEST_F(ZuneTest, ModeOneAddsEachOutputFolderOnceAndKeepsAnUnchangedValue) {
   SetMonitored({videos_, "/out/a/zune"});
-  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Orvex\\V5\\Generic", "DefOutFolder", platform::REG_SZ,
+  SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Orvex\\V5\\Generic", "DefOutFolder", platform::kRegSz,
                    std::string("/out/a/") + '\0');
-  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
+  SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::kRegSz,
                    std::string("/out/b") + '\0');  // no trailing separator: appended as is
   std::vector<std::string> outputs;
   vesk::Zune_Device::defaultOutputFolders(outputs);
@@ -147,7 +147,7 @@ TEST_F(ZuneTest, ModeOneAddsEachOutputFolderOnceAndKeepsAnUnchangedValue) {
   EXPECT_TRUE(writer.open("/again.wmv", vesk::kAccessWrite));
   // ...while a value that grew has to be written, and fails there.
   ::chmod(platform::RegistryUserHivePath().c_str(), 0644);
-  SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::REG_SZ,
+  SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Quillon\\V1\\Generic", "DefOutFolder", platform::kRegSz,
                    std::string("/out/c/") + '\0');
   ::chmod(platform::RegistryUserHivePath().c_str(), 0444);
   EXPECT_FALSE(writer.open("/third.wmv", vesk::kAccessWrite));
@@ -227,7 +227,7 @@ TEST(ZuneCommand, ProgramPathOfTheOpenCommand) {
 TEST_F(ZuneTest, StartingTheZuneProgramWithoutAShell) {
   const std::string key = "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open";
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneNotRegistered);
-  SetRegistryValue(platform::HKEY_LOCAL_MACHINE, key, "Unrelated", platform::REG_SZ, std::string("x", 2));
+  SetRegistryValue(platform::kHkeyLocalMachine, key, "Unrelated", platform::kRegSz, std::string("x", 2));
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneStartFailed);  // no command
 
   std::string program = scratch_ / "Zune Software/Zune.exe";
@@ -235,7 +235,7 @@ TEST_F(ZuneTest, StartingTheZuneProgramWithoutAShell) {
   WriteFile(program, "#!/bin/sh\necho \"$#\" > '" + marker + "'\n");
   ::chmod(program.c_str(), 0755);
   std::string command = "\"" + program + "\" \"%1\"; touch '" + (scratch_ / "injected") + "'";
-  SetRegistryValue(platform::HKEY_LOCAL_MACHINE, key + "\\command", nullptr, platform::REG_SZ, command + '\0');
+  SetRegistryValue(platform::kHkeyLocalMachine, key + "\\command", nullptr, platform::kRegSz, command + '\0');
   EXPECT_EQ(vesk::Zune_Device::startZuneSoftware(), vesk::Zune_Device::kZuneStarted);
   ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::ReadFile(marker) == "0\n"; }, 10000));
   EXPECT_FALSE(platform::FileExists(scratch_ / "injected"));

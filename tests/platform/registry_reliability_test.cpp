@@ -22,7 +22,7 @@ using testsupport::ScratchDir;
 // transaction; returns the number of failed calls.
 int WriteValues(const std::string& prefix, int count) {
   HKEY key = nullptr;
-  LONG r = RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Ferrona\\Shared", &key);
+  LONG r = RegCreateKeyA(kHkeyCurrentUser, "Software\\Ferrona\\Shared", &key);
   if (r != 0) {
     std::fprintf(stderr, "creating the key failed with %d\n", static_cast<int>(r));
     return count;
@@ -30,7 +30,7 @@ int WriteValues(const std::string& prefix, int count) {
   int failed = 0;
   for (int i = 0; i < count; ++i) {
     std::string name = prefix + std::to_string(i);
-    LONG r = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const uint8_t*>(name.c_str()),
+    LONG r = RegSetValueExA(key, name.c_str(), 0, kRegSz, reinterpret_cast<const uint8_t*>(name.c_str()),
                             static_cast<DWORD>(name.size() + 1));
     if (r != 0) {
       std::fprintf(stderr, "writing %s failed with %d\n", name.c_str(), static_cast<int>(r));
@@ -57,7 +57,7 @@ TEST(RegistryReliability, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer saw failed calls";
   }
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Ferrona\\Shared", 0, KEY_READ, &key), 0);
+  ASSERT_EQ(RegOpenKeyExA(kHkeyCurrentUser, "Software\\Ferrona\\Shared", 0, kKeyRead, &key), 0);
   DWORD values = 0;
   ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
                              nullptr, nullptr), 0);
@@ -105,13 +105,13 @@ TEST(RegistryReliability, WriterKilledMidWriteLeavesAWholeStore) {
       for (int i = 0;; ++i) {
         std::string path = "Software\\Churn\\k" + std::to_string(i % 50);
         HKEY key = nullptr;
-        if (RegCreateKeyA(HKEY_CURRENT_USER, path.c_str(), &key) == 0) {
+        if (RegCreateKeyA(kHkeyCurrentUser, path.c_str(), &key) == 0) {
           std::string data(200 + i % 300, static_cast<char>('a' + i % 26));
-          RegSetValueExA(key, "data", 0, REG_BINARY, reinterpret_cast<const uint8_t*>(data.data()),
+          RegSetValueExA(key, "data", 0, kRegBinary, reinterpret_cast<const uint8_t*>(data.data()),
                          static_cast<DWORD>(data.size()));
           RegCloseKey(key);
         }
-        if (i % 7 == 0) RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Churn");
+        if (i % 7 == 0) RegDeleteTreeA(kHkeyCurrentUser, "Software\\Churn");
       }
     }
     // A pause on purpose, not a wait for something: each round's kill lands
@@ -123,7 +123,7 @@ TEST(RegistryReliability, WriterKilledMidWriteLeavesAWholeStore) {
     ASSERT_TRUE(WIFSIGNALED(status));
     // This process opens the store afresh after each kill.
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Ferrona\\Shared", 0, KEY_READ, &key), 0);
+    ASSERT_EQ(RegOpenKeyExA(kHkeyCurrentUser, "Software\\Ferrona\\Shared", 0, kKeyRead, &key), 0);
     char buf[16] = {};
     DWORD size = sizeof buf;
     EXPECT_EQ(RegQueryValueExA(key, "seed9", nullptr, nullptr, reinterpret_cast<uint8_t*>(buf), &size), 0);
@@ -132,8 +132,8 @@ TEST(RegistryReliability, WriterKilledMidWriteLeavesAWholeStore) {
   }
   EXPECT_EQ(IntegrityCheck(RegistryUserHivePath()), "ok");
   HKEY churn = nullptr;
-  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Churn\\after", &churn), 0);
-  EXPECT_EQ(RegSetValueExA(churn, "v", 0, REG_BINARY, nullptr, 0), 0);
+  ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, "Software\\Churn\\after", &churn), 0);
+  EXPECT_EQ(RegSetValueExA(churn, "v", 0, kRegBinary, nullptr, 0), 0);
   RegCloseKey(churn);
 }
 

@@ -107,7 +107,7 @@ TEST_F(RegtoolTest, ErrorsGoToStandardErrorWithNonZeroExit) {
     EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), "[]\n");  // nothing half-made
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), "[]\n");  // nothing half-made
 }
 
 TEST_F(RegtoolTest, DeleteRemovesValuesOrWholeTrees) {
@@ -116,7 +116,7 @@ TEST_F(RegtoolTest, DeleteRemovesValuesOrWholeTrees) {
   EXPECT_EQ(Tool({"delete", "HKCU\\Software\\A", "w"}).code, 0);
   EXPECT_EQ(Tool({"query", "HKCU\\Software\\A", "w"}).code, 1);
   EXPECT_EQ(Tool({"delete", "HKCU\\Software\\A\\"}).code, 0);
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER, "Software"), "[Software]\n");
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser, "Software"), "[Software]\n");
 }
 
 TEST_F(RegtoolTest, ExportAndImportRoundTripWithRealMachinePaths) {
@@ -124,8 +124,8 @@ TEST_F(RegtoolTest, ExportAndImportRoundTripWithRealMachinePaths) {
   ASSERT_EQ(Tool({"add", "HKLM\\Software\\Orvex\\V5\\Deep", "Bytes", "REG_BINARY", "0001"}).code, 0);
   ASSERT_EQ(Tool({"add", "HKLM64\\Software\\Orvex", "Native", "REG_QWORD", "5"}).code, 0);
   ASSERT_EQ(Tool({"add", "HKCU\\Software\\Ferrona", "Multi", "REG_MULTI_SZ", "a\\0b"}).code, 0);
-  const std::string machine = DumpRegistry(HKEY_LOCAL_MACHINE);
-  const std::string user = DumpRegistry(HKEY_CURRENT_USER);
+  const std::string machine = DumpRegistry(kHkeyLocalMachine);
+  const std::string user = DumpRegistry(kHkeyCurrentUser);
 
   ASSERT_EQ(Tool({"export", "HKLM\\Software\\Orvex", dir_ / "m.reg"}).code, 0);
   EXPECT_EQ(ReadFile(dir_ / "m.reg"),
@@ -143,13 +143,13 @@ TEST_F(RegtoolTest, ExportAndImportRoundTripWithRealMachinePaths) {
     Result r = Tool({"import", dir_ / file});
     EXPECT_EQ(r.code, 0) << file << r.err;
   }
-  EXPECT_EQ(DumpRegistry(HKEY_LOCAL_MACHINE), machine);
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), user);
+  EXPECT_EQ(DumpRegistry(kHkeyLocalMachine), machine);
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), user);
 }
 
 TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
   ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
-  const std::string before = DumpRegistry(HKEY_CURRENT_USER);
+  const std::string before = DumpRegistry(kHkeyCurrentUser);
   const char* const files[] = {
       "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_CURRENT_USER\\X]\n\"v\"=dword:1x\n",
       "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_NOWHERE\\X]\n",
@@ -160,7 +160,7 @@ TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
     Result r = Tool({"import", dir_ / "bad.reg"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
-    EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
+    EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), before);
   }
 }
 
@@ -207,11 +207,11 @@ class RegtoolImportTest : public RegtoolTest {
     ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
     ASSERT_EQ(Tool({"add", "HKCU\\Software\\Old\\Deep", "w", "REG_SZ", "y"}).code, 0);
     ASSERT_EQ(Tool({"add", "HKCR\\OldClass", "", "REG_SZ", "z"}).code, 0);
-    user_ = DumpRegistry(HKEY_CURRENT_USER);
-    machine_ = DumpRegistry(HKEY_LOCAL_MACHINE);
+    user_ = DumpRegistry(kHkeyCurrentUser);
+    machine_ = DumpRegistry(kHkeyLocalMachine);
   }
   bool Unchanged() const {
-    return DumpRegistry(HKEY_CURRENT_USER) == user_ && DumpRegistry(HKEY_LOCAL_MACHINE) == machine_;
+    return DumpRegistry(kHkeyCurrentUser) == user_ && DumpRegistry(kHkeyLocalMachine) == machine_;
   }
   ScratchDir files_;
   std::string user_, machine_;
@@ -281,12 +281,12 @@ TEST_F(RegtoolImportTest, AWriteFailingAtCommitUndoesTheOtherHiveToo) {
     if (Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code != 0 ||
         Tool({"add", "HKLM\\Software\\Orvex", "v", "REG_SZ", "x"}).code != 0)
       return 1;
-    const std::string user = DumpRegistry(HKEY_CURRENT_USER), machine = DumpRegistry(HKEY_LOCAL_MACHINE);
+    const std::string user = DumpRegistry(kHkeyCurrentUser), machine = DumpRegistry(kHkeyLocalMachine);
     Result r = Tool({"import", file});
     if (r.code != 1 || r.err.find("There is not enough space on the disk. (error 112, nothing was imported)") ==
                            std::string::npos)
       return 2;
-    return DumpRegistry(HKEY_CURRENT_USER) == user && DumpRegistry(HKEY_LOCAL_MACHINE) == machine ? 0 : 3;
+    return DumpRegistry(kHkeyCurrentUser) == user && DumpRegistry(kHkeyLocalMachine) == machine ? 0 : 3;
   });
   if (answer == 255 && geteuid() != 0) GTEST_SKIP() << "no private mount namespace (not root)";
   EXPECT_EQ(answer, 0);
@@ -294,14 +294,14 @@ TEST_F(RegtoolImportTest, AWriteFailingAtCommitUndoesTheOtherHiveToo) {
 
 TEST_F(RegtoolTest, ImportRefusesWhatIsNotASmallRegularFile) {
   ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
-  const std::string before = DumpRegistry(HKEY_CURRENT_USER);
+  const std::string before = DumpRegistry(kHkeyCurrentUser);
   ScratchDir files;
   for (const auto& f : testsupport::MakeRefusedFiles(files.path(), "is larger than 256 MiB")) {
     Result r = Tool({"import", f.path});
     EXPECT_EQ(r.code, 1) << f.name;
     EXPECT_EQ(r.err, "ERROR: " + f.path + " " + f.reason + " (nothing was imported)\n");
   }
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), before);
 }
 
 bool IsKind(const std::string& path, mode_t kind) {
@@ -384,10 +384,10 @@ TEST(RegFile, ParsesWhatRegeditWrites) {
   EXPECT_EQ(values[0].data, std::string("def\0", 4));
   EXPECT_EQ(values[1].name, "quote\"d");
   EXPECT_EQ(values[1].data, std::string("a\\b\0", 4));
-  EXPECT_EQ(values[2].type, REG_DWORD);
+  EXPECT_EQ(values[2].type, kRegDword);
   EXPECT_EQ(values[2].data, std::string("\x0A\0\0\0", 4));
   EXPECT_EQ(values[3].data, "\x01\x02\x03");
-  EXPECT_EQ(values[4].type, REG_MULTI_SZ);
+  EXPECT_EQ(values[4].type, kRegMultiSz);
   EXPECT_EQ(values[5].data, "");
   EXPECT_TRUE(values[6].remove);
   EXPECT_TRUE(r.keys[1].remove);

@@ -56,18 +56,18 @@ std::string Header(int count) { return "[Task]\r\nCount=" + std::to_string(count
 
 std::string TextValue(HKEY root, const char* path, const char* name, REGSAM view = 0) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(root, path, 0, KEY_READ | view, &key) != 0) return "<no key>";
+  if (RegOpenKeyExA(root, path, 0, kKeyRead | view, &key) != 0) return "<no key>";
   char buf[2048] = {};
   DWORD size = sizeof buf - 1, type = 0;
   LONG r = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<uint8_t*>(buf), &size);
   RegCloseKey(key);
   if (r != 0) return "<missing>";
-  if (type == REG_DWORD && size == 4) {
+  if (type == kRegDword && size == 4) {
     uint32_t v = 0;
     std::memcpy(&v, buf, 4);
     return "dword:" + std::to_string(v);
   }
-  return type == REG_SZ ? std::string(buf) : "<type " + std::to_string(type) + ">";
+  return type == kRegSz ? std::string(buf) : "<type " + std::to_string(type) + ">";
 }
 
 class TaskregTest : public ::testing::Test {
@@ -92,7 +92,7 @@ TEST_F(TaskregTest, IncompleteSectionsAreSkippedAndCountIsReset) {
              Section(2, 0, 1, "Software\\Orvex\\Setup", "Null", 0, "__NULL_DATA__") +
              Section(3, 65553, 1, "Software\\Orvex\\Setup", "Counted", 2, "5"));  // 65553 reads as absent
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER, "Software\\Orvex\\Setup"),
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser, "Software\\Orvex\\Setup"),
             "[Software\\Orvex\\Setup]\nLang=1:64652d444500\n");
   EXPECT_EQ(Count(), 0);
   // Every other line stays as it was.
@@ -103,14 +103,14 @@ TEST_F(TaskregTest, IncompleteSectionsAreSkippedAndCountIsReset) {
 
 TEST_F(TaskregTest, EachOperationDoesItsChange) {
   HKEY seed = nullptr;
-  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "Software\\App\\Old", &seed), 0);
-  ASSERT_EQ(RegSetValueExA(seed, "gone", 0, REG_SZ, reinterpret_cast<const uint8_t*>("x"), 2), 0);
-  ASSERT_EQ(RegSetValueExA(seed, "stays", 0, REG_SZ, reinterpret_cast<const uint8_t*>("y"), 2), 0);
+  ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, "Software\\App\\Old", &seed), 0);
+  ASSERT_EQ(RegSetValueExA(seed, "gone", 0, kRegSz, reinterpret_cast<const uint8_t*>("x"), 2), 0);
+  ASSERT_EQ(RegSetValueExA(seed, "stays", 0, kRegSz, reinterpret_cast<const uint8_t*>("y"), 2), 0);
   RegCloseKey(seed);
   for (const char* path : {"Software\\App\\Tree\\a\\b\\c", "Software\\App\\Tree\\a\\d", "Software\\App\\Tree\\e"}) {
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, path, &k), 0);
-    ASSERT_EQ(RegSetValueExA(k, "v", 0, REG_BINARY, reinterpret_cast<const uint8_t*>("1"), 1), 0);
+    ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, path, &k), 0);
+    ASSERT_EQ(RegSetValueExA(k, "v", 0, kRegBinary, reinterpret_cast<const uint8_t*>("1"), 1), 0);
     RegCloseKey(k);
   }
   WriteTasks(Header(7) + Section(0, 0, 1, "Software\\App", "Text", 0, "hello world") +
@@ -121,43 +121,43 @@ TEST_F(TaskregTest, EachOperationDoesItsChange) {
              Section(5, 3, 1, "Software\\App", "Tree", 0, "") +
              Section(6, 0, 2, "Software\\Vendor32", "Where", 0, "32-bit machine view"));
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\App", "Text"), "hello world");
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\App", "Minus"), "dword:4294967295");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\App", "Text"), "hello world");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\App", "Minus"), "dword:4294967295");
   // OPType 1 ignores RootType 1 and writes below HKLM in the 64-bit view.
-  EXPECT_EQ(TextValue(HKEY_LOCAL_MACHINE, "Software\\Vendor64", "Where", KEY_WOW64_64KEY), "64-bit machine view");
-  EXPECT_EQ(TextValue(HKEY_LOCAL_MACHINE, "Software\\Vendor64", "Number", KEY_WOW64_64KEY), "dword:42");
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Vendor64", "Where"), "<no key>");
-  EXPECT_EQ(TextValue(HKEY_LOCAL_MACHINE, "Software\\WOW6432Node\\Vendor32", "Where", KEY_WOW64_64KEY),
+  EXPECT_EQ(TextValue(kHkeyLocalMachine, "Software\\Vendor64", "Where", kKeyWow64_64Key), "64-bit machine view");
+  EXPECT_EQ(TextValue(kHkeyLocalMachine, "Software\\Vendor64", "Number", kKeyWow64_64Key), "dword:42");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Vendor64", "Where"), "<no key>");
+  EXPECT_EQ(TextValue(kHkeyLocalMachine, "Software\\WOW6432Node\\Vendor32", "Where", kKeyWow64_64Key),
             "32-bit machine view");
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\App\\Old", "gone"), "<missing>");
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\App\\Old", "stays"), "y");
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER, "Software\\App\\Tree"), "");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\App\\Old", "gone"), "<missing>");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\App\\Old", "stays"), "y");
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser, "Software\\App\\Tree"), "");
   EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(TaskregTest, DeletingAMissingKeyOrAnUnnamedOneChangesNothing) {
   HKEY k = nullptr;
-  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "Software\\App\\Keep\\Child", &k), 0);
+  ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, "Software\\App\\Keep\\Child", &k), 0);
   RegCloseKey(k);
-  const std::string before = DumpRegistry(HKEY_CURRENT_USER);
+  const std::string before = DumpRegistry(kHkeyCurrentUser);
   WriteTasks(Header(3) + Section(0, 3, 1, "Software\\App", "Missing", 0, "") +
              Section(1, 3, 1, "Software\\App", "", 0, "") + Section(2, 3, 1, "", "\\", 0, ""));
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), before);
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), before);
   JRegOperator op;
-  EXPECT_EQ(op.DeleteKeyTree(HKEY_CURRENT_USER, "Software\\App", "Missing"), E_FAIL);
+  EXPECT_EQ(op.DeleteKeyTree(kHkeyCurrentUser, "Software\\App", "Missing"), E_FAIL);
 }
 
 TEST_F(TaskregTest, RunningTwiceAppliesTheTasksOnce) {
   WriteTasks(Header(1) + Section(0, 0, 1, "Software\\Once", "v", 0, "from task"));
   EXPECT_EQ(RunTaskreg(), 0);
-  ASSERT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Once", "v"), "from task");
+  ASSERT_EQ(TextValue(kHkeyCurrentUser, "Software\\Once", "v"), "from task");
   HKEY k = nullptr;
-  ASSERT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Once", &k), 0);
-  ASSERT_EQ(RegSetValueExA(k, "v", 0, REG_SZ, reinterpret_cast<const uint8_t*>("changed"), 8), 0);
+  ASSERT_EQ(RegOpenKeyA(kHkeyCurrentUser, "Software\\Once", &k), 0);
+  ASSERT_EQ(RegSetValueExA(k, "v", 0, kRegSz, reinterpret_cast<const uint8_t*>("changed"), 8), 0);
   RegCloseKey(k);
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Once", "v"), "changed");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Once", "v"), "changed");
 }
 
 TEST_F(TaskregTest, TasksOutsideTheirRangesDoNothing) {
@@ -169,16 +169,16 @@ TEST_F(TaskregTest, TasksOutsideTheirRangesDoNothing) {
              // Paths are key names only: ".." is a name, other users' hives are closed.
              Section(5, 0, 3, "someone-else\\Software", "v", 0, "other user"));
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(DumpRegistry(HKEY_CURRENT_USER), kEmptyRoot);
-  EXPECT_EQ(DumpRegistry(HKEY_LOCAL_MACHINE), kEmptyRoot);
+  EXPECT_EQ(DumpRegistry(kHkeyCurrentUser), kEmptyRoot);
+  EXPECT_EQ(DumpRegistry(kHkeyLocalMachine), kEmptyRoot);
   EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(TaskregTest, DotDotIsAKeyNameNotAWayOut) {
   WriteTasks(Header(1) + Section(0, 0, 1, "..\\..\\Software", "v", 0, "inside"));
   EXPECT_EQ(RunTaskreg(), 0);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "..\\..\\Software", "v"), "inside");
-  EXPECT_EQ(DumpRegistry(HKEY_LOCAL_MACHINE), kEmptyRoot);
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "..\\..\\Software", "v"), "inside");
+  EXPECT_EQ(DumpRegistry(kHkeyLocalMachine), kEmptyRoot);
 }
 
 TEST_F(TaskregTest, OnlyOwnPrivateRegularFilesAreApplied) {
@@ -224,7 +224,7 @@ TEST_F(TaskregTest, OnlyOwnPrivateRegularFilesAreApplied) {
     const std::string bytes = ReadFile(taskFile_);
     const std::string targetBytes = ReadFile(target);
     EXPECT_EQ(RunTaskreg(), 0) << c.name;
-    EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Unsafe", "v"), "<no key>") << c.name;
+    EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Unsafe", "v"), "<no key>") << c.name;
     struct stat after;
     ASSERT_EQ(lstat(taskFile_.c_str(), &after), 0) << c.name;
     EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
@@ -239,7 +239,7 @@ TEST_F(TaskregTest, NamedFileIsUsedAndTheTemporaryOneCreatedEmpty) {
   WriteFile(named, Header(1) + Section(0, 0, 1, "Software\\Named", "v", 0, "named"));
   chmod(named.c_str(), 0600);
   EXPECT_EQ(RunTaskreg({named}), 0);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Named", "v"), "named");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Named", "v"), "named");
   EXPECT_EQ(GetPrivateProfileIntA("Task", "Count", 65553, named.c_str()), 0u);
   struct stat st;
   ASSERT_EQ(stat(taskFile_.c_str(), &st), 0);
@@ -248,7 +248,7 @@ TEST_F(TaskregTest, NamedFileIsUsedAndTheTemporaryOneCreatedEmpty) {
   // A named file that does not exist leaves the temporary one in charge.
   WriteTasks(Header(1) + Section(0, 0, 1, "Software\\Temp", "v", 0, "temp"));
   EXPECT_EQ(RunTaskreg({temp_ / "missing.ini"}), 0);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Temp", "v"), "temp");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Temp", "v"), "temp");
 }
 
 TEST_F(TaskregTest, WithoutATaskFileNothingIsWritten) {
@@ -262,7 +262,7 @@ TEST_F(TaskregTest, WithoutATaskFileNothingIsWritten) {
   manager.LoadTasks(nullptr);
   manager.AddSetString(1, "Software\\Added", "v", "x");  // applied, but no file to mark
   EXPECT_EQ(manager.Execute(), S_OK);
-  EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Added", "v"), "x");
+  EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Added", "v"), "x");
   EXPECT_FALSE(FileExists("OP_RegList.dat"));
 }
 
@@ -306,8 +306,8 @@ TEST_F(TaskregTest, TaskFilesThatAreNotSmallRegularFilesAreLeftAloneAtOnce) {
     WriteTasks(Header(1) + Section(0, 0, 1, "Software\\Big", "v", 0, "applied") + ";");
     ASSERT_EQ(truncate(taskFile_.c_str(), static_cast<off_t>(c.first)), 0);
     EXPECT_EQ(RunTaskreg(), 0);
-    EXPECT_EQ(TextValue(HKEY_CURRENT_USER, "Software\\Big", "v"), c.second) << c.first;
-    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Big"), c.second == std::string("applied") ? 0 : 2);
+    EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\Big", "v"), c.second) << c.first;
+    ASSERT_EQ(RegDeleteTreeA(kHkeyCurrentUser, "Software\\Big"), c.second == std::string("applied") ? 0 : 2);
   }
 }
 

@@ -23,19 +23,19 @@ class SettingsStoreTest : public ::testing::Test {
 
   static void Set(const char* path, const char* name, DWORD type, const std::string& bytes) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, path, &key), 0);
+    ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, path, &key), 0);
     ASSERT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const uint8_t*>(bytes.data()),
                              static_cast<DWORD>(bytes.size())), 0);
     RegCloseKey(key);
   }
   static void SetDword(const char* path, const char* name, DWORD v) {
-    Set(path, name, REG_DWORD, std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+    Set(path, name, kRegDword, std::string{static_cast<char>(v), static_cast<char>(v >> 8),
                                            static_cast<char>(v >> 16), static_cast<char>(v >> 24)});
   }
   static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
   static DWORD ValueCount(const char* path) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != 0) return 9999;
+    if (RegOpenKeyExA(kHkeyCurrentUser, path, 0, kKeyRead, &key) != 0) return 9999;
     DWORD values = 0;
     RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
                      nullptr);
@@ -44,11 +44,11 @@ class SettingsStoreTest : public ::testing::Test {
   }
   static std::string ReadDword(const char* path, const char* name) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != 0) return "no key";
+    if (RegOpenKeyExA(kHkeyCurrentUser, path, 0, kKeyRead, &key) != 0) return "no key";
     DWORD type = 0, value = 0, size = sizeof value;
     LONG r = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<uint8_t*>(&value), &size);
     RegCloseKey(key);
-    if (r != 0 || type != REG_DWORD) return "missing";
+    if (r != 0 || type != kRegDword) return "missing";
     return std::to_string(value);
   }
 };
@@ -64,7 +64,7 @@ TEST_F(SettingsStoreTest, FreshUserGetsDefaultsAndTheProgramKeys) {
   EXPECT_EQ(store.versionText(), "");  // the path names no program file
   EXPECT_EQ(store.brandArchivePassword(), "QRM-7TD-WEN-KOL-PAV-HUS-DIR-MOK-ZEPHYRIS");
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Ferrona", 0, KEY_READ, &key), 0);
+  ASSERT_EQ(RegOpenKeyExA(kHkeyCurrentUser, "Software\\Ferrona", 0, kKeyRead, &key), 0);
   char path[260];
   DWORD size = sizeof path;
   ASSERT_EQ(RegQueryValueExA(key, "Path", nullptr, nullptr, reinterpret_cast<uint8_t*>(path), &size), 0);
@@ -112,10 +112,10 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAndLoadReadsItBack) {
 }
 
 TEST_F(SettingsStoreTest, WrongTypesAndHighBitsAreHandled) {
-  Set("Software\\Ferrona\\V1\\General", "Over", REG_SZ, Sz("2"));
+  Set("Software\\Ferrona\\V1\\General", "Over", kRegSz, Sz("2"));
   SetDword("Software\\Ferrona\\V1\\General", "Language", (1u << 16) | 1033u);
-  Set("Software\\Ferrona\\V1\\Usb", "Mode", REG_BINARY, std::string("\x01\x00\x00\x00", 4));
-  Set("Software\\Ferrona\\V1\\ITunes", "Mode", REG_DWORD, std::string("\x02\x00", 2));  // too short
+  Set("Software\\Ferrona\\V1\\Usb", "Mode", kRegBinary, std::string("\x01\x00\x00\x00", 4));
+  Set("Software\\Ferrona\\V1\\ITunes", "Mode", kRegDword, std::string("\x02\x00", 2));  // too short
   SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);
   SettingsStore store(program_);
   EXPECT_EQ(store.sameNamePolicy(), SettingsStore::kRename);
@@ -126,10 +126,10 @@ TEST_F(SettingsStoreTest, WrongTypesAndHighBitsAreHandled) {
 }
 
 TEST_F(SettingsStoreTest, ZuneFolderAndConverterFoldersComeFromOtherSoftware) {
-  Set("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", REG_MULTI_SZ,
+  Set("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", kRegMultiSz,
       std::string("/home/u/Videos\0/srv/more\0\0", 27));
-  Set("Software\\Quillon\\V1\\Generic", "DefOutFolder", REG_SZ, Sz("/home/u/Quillon"));
-  Set("Software\\Orvex\\V5\\Generic", "DefOutFolder", REG_SZ, Sz("/home/u/Orvex"));
+  Set("Software\\Quillon\\V1\\Generic", "DefOutFolder", kRegSz, Sz("/home/u/Quillon"));
+  Set("Software\\Orvex\\V5\\Generic", "DefOutFolder", kRegSz, Sz("/home/u/Orvex"));
   SettingsStore store(program_);
   EXPECT_EQ(store.zuneFolder(), "/home/u/Videos/");
   std::vector<std::string> folders{"already"};
@@ -138,9 +138,9 @@ TEST_F(SettingsStoreTest, ZuneFolderAndConverterFoldersComeFromOtherSoftware) {
 }
 
 TEST_F(SettingsStoreTest, OverlongOrWrongTypedForeignTextsAreIgnored) {
-  Set("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", REG_SZ, std::string(300, 'z'));
-  Set("Software\\Orvex\\V5\\Generic", "DefOutFolder", REG_DWORD, std::string(4, '\1'));
-  Set("Software\\Quillon\\V1\\Generic", "DefOutFolder", REG_SZ, std::string(260, 'q'));  // no zero, no room for one
+  Set("Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders", kRegSz, std::string(300, 'z'));
+  Set("Software\\Orvex\\V5\\Generic", "DefOutFolder", kRegDword, std::string(4, '\1'));
+  Set("Software\\Quillon\\V1\\Generic", "DefOutFolder", kRegSz, std::string(260, 'q'));  // no zero, no room for one
   SettingsStore store(program_);
   EXPECT_EQ(store.zuneFolder(), SettingsStore::kNoZuneText);
   std::vector<std::string> folders;
@@ -149,7 +149,7 @@ TEST_F(SettingsStoreTest, OverlongOrWrongTypedForeignTextsAreIgnored) {
 }
 
 TEST_F(SettingsStoreTest, BrandArchivePasswordIsASetting) {
-  Set("Software\\Ferrona", "ArchivePassword", REG_SZ, Sz("other-secret"));
+  Set("Software\\Ferrona", "ArchivePassword", kRegSz, Sz("other-secret"));
   SettingsStore store(program_);
   EXPECT_EQ(store.brandArchivePassword(), "other-secret");
   store.resetAndSave();
@@ -172,9 +172,9 @@ TEST(MyRegKey, OpeningReplacesOnlyOnSuccessAndTypedReadsFlagMismatch) {
   ScopedEnv env("FERRONA_REGISTRY_DIR", dir.path());
   CMyRegKey key;
   EXPECT_EQ(key.Close(), 0);
-  ASSERT_EQ(key.Create(HKEY_CURRENT_USER, "Software\\Test"), 0);
+  ASSERT_EQ(key.Create(kHkeyCurrentUser, "Software\\Test"), 0);
   HKEY first = key.handle();
-  EXPECT_EQ(key.Open(HKEY_CURRENT_USER, "Software\\Missing"), kErrorFileNotFound);
+  EXPECT_EQ(key.Open(kHkeyCurrentUser, "Software\\Missing"), kErrorFileNotFound);
   EXPECT_EQ(key.handle(), first);
   ASSERT_EQ(key.SetString("s", "text"), 0);
   ASSERT_EQ(key.SetDword("d", 0xFFFFFFFFu), 0);

@@ -85,8 +85,8 @@ class SettingsDialogTest : public ::testing::Test {
     if (zune) {
       std::filesystem::create_directories(zuneFolder_);
       WriteFile(zuneFolder_ + "/clip.wmv", "on the target");
-      SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
-                       platform::REG_MULTI_SZ, zuneFolder_ + std::string(2, '\0'));
+      SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                       platform::kRegMultiSz, zuneFolder_ + std::string(2, '\0'));
       WriteFile(profiles_ + "zune.ferrona",
                 "<profile device_name=\"Zune\" firmware=\"\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
                 "<extension list=\".WMV|\"/>\n</profile>\n");

@@ -127,8 +127,8 @@ class ProcessBrandTest : public ::testing::Test {
   }
   void SetPasswordSetting(const std::string& password) {
     platform::HKEY key = nullptr;
-    ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, "Software\\Ferrona", &key), 0);
-    ASSERT_EQ(platform::RegSetValueExA(key, "ArchivePassword", 0, platform::REG_SZ,
+    ASSERT_EQ(platform::RegCreateKeyA(platform::kHkeyCurrentUser, "Software\\Ferrona", &key), 0);
+    ASSERT_EQ(platform::RegSetValueExA(key, "ArchivePassword", 0, platform::kRegSz,
                                        reinterpret_cast<const uint8_t*>(password.c_str()),
                                        static_cast<platform::DWORD>(password.size() + 1)),
               0);

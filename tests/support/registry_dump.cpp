@@ -29,7 +29,7 @@ void DumpKey(HKEY key, const std::string& path, std::string& out) {
     char name[256];
     if (RegEnumKeyA(key, i, name, sizeof name) != 0) break;
     HKEY child = nullptr;
-    if (RegOpenKeyExA(key, name, 0, KEY_READ | KEY_WOW64_64KEY, &child) != 0) continue;
+    if (RegOpenKeyExA(key, name, 0, kKeyRead | kKeyWow64_64Key, &child) != 0) continue;
     DumpKey(child, path.empty() ? name : path + "\\" + name, out);
     RegCloseKey(child);
   }
@@ -39,7 +39,7 @@ void DumpKey(HKEY key, const std::string& path, std::string& out) {
 
 std::string DumpRegistry(HKEY root, const std::string& path) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key) != 0) return "";
+  if (RegOpenKeyExA(root, path.c_str(), 0, kKeyRead | kKeyWow64_64Key, &key) != 0) return "";
   std::string out;
   DumpKey(key, path, out);
   if (key != root) RegCloseKey(key);

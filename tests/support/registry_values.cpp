@@ -16,19 +16,19 @@ void SetRegistryValue(platform::HKEY root, const std::string& key, const char* n
 }
 
 void SetDword(const std::string& key, const char* name, uint32_t value) {
-  SetRegistryValue(platform::HKEY_CURRENT_USER, key, name, platform::REG_DWORD,
+  SetRegistryValue(platform::kHkeyCurrentUser, key, name, platform::kRegDword,
                    std::string(reinterpret_cast<const char*>(&value), 4));
 }
 
 int64_t GetDword(const std::string& key, const char* name) {
   platform::HKEY handle = nullptr;
-  if (platform::RegOpenKeyA(platform::HKEY_CURRENT_USER, key.c_str(), &handle) != 0) return -1;
+  if (platform::RegOpenKeyA(platform::kHkeyCurrentUser, key.c_str(), &handle) != 0) return -1;
   uint32_t value = 0;
   platform::DWORD size = 4;
   platform::DWORD type = 0;
   const long rc = platform::RegQueryValueExA(handle, name, nullptr, &type, reinterpret_cast<uint8_t*>(&value), &size);
   platform::RegCloseKey(handle);
-  return rc == 0 && type == platform::REG_DWORD ? static_cast<int64_t>(value) : -1;
+  return rc == 0 && type == platform::kRegDword ? static_cast<int64_t>(value) : -1;
 }
 
 }  // namespace testsupport

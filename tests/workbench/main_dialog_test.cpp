@@ -71,8 +71,8 @@ class MainDialogTest : public ::testing::Test {
     SetDword("Software\\Ferrona\\V1\\Zune", "Mode", 2);
     SetDword("Software\\Ferrona\\V1\\Usb", "Mode", 1);
     std::filesystem::create_directories(zuneFolder_);
-    SetRegistryValue(platform::HKEY_CURRENT_USER, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
-                     platform::REG_MULTI_SZ, zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
+    SetRegistryValue(platform::kHkeyCurrentUser, "Software\\Microsoft\\Zune\\Groveler", "MonitoredVideoFolders",
+                     platform::kRegMultiSz, zuneFolder_ + std::string(1, '\0') + std::string(1, '\0'));
     fixture_.addDisk("sdb", "8:16", true, true, "Sony", "PSP");
     fixture_.addPartition("sdb", "sdb1", "8:17", "1234-ABCD", "PSP");
     pspRoot_ = fixture_.mount("8:17", "media/PSP");
@@ -447,7 +447,7 @@ TEST_F(MainDialogTest, CancelListsTheFilesNotReachedAsNotSent) {
   EXPECT_EQ(done_[0].reasons, (QStringList{"Transfer was cancelled.", "Not sent (cancelled)"}));
   // The status line says that the transfer stopped, in any language.
   EXPECT_EQ(Status(), "Transfer stopped.");
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Transfer stopped.");
 }
 
@@ -627,10 +627,10 @@ TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
   EXPECT_EQ(Status().size(), 100000);
   dialog_->SetStatusId(108);
   dialog_->SetStatusArg(std::string(5000, 'P'));
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Please connect " + QString(5000, 'P') + ".");
   dialog_->SetStatusId(131);  // no placeholder: the argument is not used
-  dialog_->SendMessage(msg::kLanguageChanged, 0, nullptr);
+  dialog_->SendMessage(workbench::kMsgLanguageChanged, 0, nullptr);
   EXPECT_EQ(Status(), "Transfer finished.");
 }
 
@@ -713,11 +713,11 @@ TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
   WriteFile(program, "#!/bin/sh\ntouch '" + marker + "'\n");
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   platform::HKEY handle = nullptr;
-  ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+  ASSERT_EQ(platform::RegCreateKeyA(platform::kHkeyLocalMachine,
                                     "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open\\command", &handle),
             0);
   const std::string command = "\"" + program + "\" \"%1\"";
-  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::REG_SZ,
+  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::kRegSz,
                                      reinterpret_cast<const uint8_t*>(command.c_str()),
                                      static_cast<platform::DWORD>(command.size() + 1)),
             0);

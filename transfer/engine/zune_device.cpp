@@ -59,7 +59,7 @@ bool ReadValue(platform::HKEY key, const char* name, std::string& data, platform
 }
 
 bool IsText(platform::DWORD type) {
-  return type == platform::REG_SZ || type == platform::REG_EXPAND_SZ || type == platform::REG_MULTI_SZ;
+  return type == platform::kRegSz || type == platform::kRegExpandSz || type == platform::kRegMultiSz;
 }
 
 // The strings of a multi-string (or plain string) value, up to the empty one.
@@ -91,7 +91,7 @@ bool WriteFolderList(platform::HKEY key, const std::vector<std::string>& folders
   std::string data;
   for (const std::string& folder : folders) data += folder + '\0';
   data.push_back('\0');
-  return platform::RegSetValueExA(key, kMonitoredValue, 0, platform::REG_MULTI_SZ,
+  return platform::RegSetValueExA(key, kMonitoredValue, 0, platform::kRegMultiSz,
                                   reinterpret_cast<const uint8_t*>(data.data()),
                                   static_cast<platform::DWORD>(data.size())) == 0;
 }
@@ -146,7 +146,7 @@ bool Zune_Device::makeTargetDir(std::string& dir, const std::string&) {
 }
 
 bool Zune_Device::readMonitoredFolders(std::vector<std::string>& folders) {
-  Key key(platform::HKEY_CURRENT_USER, kGrovelerKey);
+  Key key(platform::kHkeyCurrentUser, kGrovelerKey);
   return key.opened() && ReadFolderList(key.get(), folders);
 }
 
@@ -158,7 +158,7 @@ std::string Zune_Device::zuneFolder() {
 
 void Zune_Device::defaultOutputFolders(std::vector<std::string>& folders) {
   for (const char* path : kOutputFolderKeys) {
-    Key key(platform::HKEY_CURRENT_USER, path);
+    Key key(platform::kHkeyCurrentUser, path);
     std::string data;
     platform::DWORD type = 0;
     if (key.opened() && ReadValue(key.get(), kOutputFolderValue, data, type) && IsText(type)) {
@@ -198,7 +198,7 @@ std::string Zune_Device::programOfCommand(const std::string& command) {
 }
 
 Zune_Device::StartResult Zune_Device::startZuneSoftware() {
-  Key key(platform::HKEY_LOCAL_MACHINE, kOpenCommandKey);
+  Key key(platform::kHkeyLocalMachine, kOpenCommandKey);
   if (!key.opened()) return kZuneNotRegistered;
   // The command is the default value of the "command" sub-key.
   Key command(key.get(), "command");
@@ -215,7 +215,7 @@ Zune_Device::StartResult Zune_Device::startZuneSoftware() {
 }
 
 bool Zune_File_AddPath::open(const std::string&, uint32_t) {
-  Key key(platform::HKEY_CURRENT_USER, kGrovelerKey);
+  Key key(platform::kHkeyCurrentUser, kGrovelerKey);
   std::vector<std::string> folders;
   if (!key.opened() || !ReadFolderList(key.get(), folders)) return false;
   std::vector<std::string> outputs;

@@ -36,7 +36,7 @@ void NotifyLanguageChanged(QWidget* window) {
   if (DeviceModel* model = AppContext::instance().model()) {
     model->languageChanged();
   } else if (auto* target = dynamic_cast<QWidgetBase*>(window)) {
-    target->SendMessage(settingsmsg::kRetranslate, 0, nullptr);
+    target->SendMessage(settingsui::kMsgRetranslate, 0, nullptr);
   }
 }
 
@@ -158,7 +158,7 @@ void CCommonSetting::SendToPages(int message) {
 }
 
 void CCommonSetting::Retranslate() {
-  SendToPages(settingsmsg::kRetranslate);
+  SendToPages(settingsui::kMsgRetranslate);
   RetranslateForm();
   m_pTree->retranslate();
   FitPages();
@@ -172,7 +172,7 @@ void CCommonSetting::Retranslate() {
 }
 
 int CCommonSetting::WindowProc(int message, int, QWidget*) {
-  if (message == settingsmsg::kRetranslate) Retranslate();
+  if (message == settingsui::kMsgRetranslate) Retranslate();
   return 0;
 }
 
@@ -187,7 +187,7 @@ void CCommonSetting::LanguageRestored(int previousLanguage) {
   if (Store().language() == previousLanguage) return;
   loadTranslation();
   NotifyLanguageChanged(parentWidget());
-  SendMessage(settingsmsg::kRetranslate, 0, nullptr);
+  SendMessage(settingsui::kMsgRetranslate, 0, nullptr);
 }
 
 void CCommonSetting::on_m_pButtonDefault_clicked() {
@@ -195,7 +195,7 @@ void CCommonSetting::on_m_pButtonDefault_clicked() {
   const int policy = Store().sameNamePolicy();
   const int zuneMode = Store().zuneMode();
   Store().resetAndSave();
-  SendToPages(settingsmsg::kRefresh);
+  SendToPages(settingsui::kMsgRefresh);
   LanguageRestored(language);
   if (Store().sameNamePolicy() != policy || Store().zuneMode() != zuneMode) NotifySettingsChanged();
 }

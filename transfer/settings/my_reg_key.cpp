@@ -52,11 +52,11 @@ LONG CMyRegKey::QueryValue(const char* name, void* buffer, DWORD* size) {
 
 LONG CMyRegKey::QueryString(const char* name, char* buffer, DWORD* size) {
   if (!buffer || !size || *size == 0) return kErrorInvalidParameter;
-  DWORD type = REG_NONE;
+  DWORD type = kRegNone;
   DWORD needed = 0;
   LONG r = RegQueryValueExA(key_, name, nullptr, &type, nullptr, &needed);
   if (r != kErrorSuccess) return r;
-  if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) {
+  if (type != kRegSz && type != kRegExpandSz && type != kRegMultiSz) {
     typeMismatch_ = true;
     return kTypeMismatch;
   }
@@ -76,11 +76,11 @@ LONG CMyRegKey::QueryString(const char* name, char* buffer, DWORD* size) {
 }
 
 LONG CMyRegKey::QueryDword(const char* name, DWORD* value) {
-  DWORD type = REG_NONE;
+  DWORD type = kRegNone;
   DWORD size = 0;
   LONG r = RegQueryValueExA(key_, name, nullptr, &type, nullptr, &size);
   if (r != kErrorSuccess) return r;
-  if (type != REG_DWORD || size != sizeof(DWORD)) {
+  if (type != kRegDword || size != sizeof(DWORD)) {
     typeMismatch_ = true;
     return kTypeMismatch;
   }
@@ -88,7 +88,7 @@ LONG CMyRegKey::QueryDword(const char* name, DWORD* value) {
   size = sizeof bytes;
   r = RegQueryValueExA(key_, name, nullptr, &type, bytes, &size);
   if (r != kErrorSuccess) return r;
-  if (type != REG_DWORD || size != sizeof bytes) {
+  if (type != kRegDword || size != sizeof bytes) {
     typeMismatch_ = true;
     return kTypeMismatch;
   }
@@ -100,7 +100,7 @@ LONG CMyRegKey::QueryDword(const char* name, DWORD* value) {
 
 LONG CMyRegKey::SetString(const char* name, const char* text) {
   if (!text) return kErrorInvalidParameter;
-  return RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const uint8_t*>(text),
+  return RegSetValueExA(key_, name, 0, kRegSz, reinterpret_cast<const uint8_t*>(text),
                         static_cast<DWORD>(std::strlen(text) + 1));
 }
 
@@ -109,11 +109,11 @@ void CMyRegKey::PutString(const char* name, const char* text) { SetString(name, 
 LONG CMyRegKey::SetDword(const char* name, DWORD value) {
   const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                             static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-  return RegSetValueExA(key_, name, 0, REG_DWORD, bytes, sizeof bytes);
+  return RegSetValueExA(key_, name, 0, kRegDword, bytes, sizeof bytes);
 }
 
 LONG CMyRegKey::SetBinary(const char* name, const void* data, DWORD size) {
-  return RegSetValueExA(key_, name, 0, REG_BINARY, static_cast<const uint8_t*>(data), size);
+  return RegSetValueExA(key_, name, 0, kRegBinary, static_cast<const uint8_t*>(data), size);
 }
 
 LONG CMyRegKey::QueryDefaultValue(const char* subKey, char* buffer, LONG* size) {
@@ -121,7 +121,7 @@ LONG CMyRegKey::QueryDefaultValue(const char* subKey, char* buffer, LONG* size) 
 }
 
 LONG CMyRegKey::SetDefaultValue(const char* subKey, const char* text) {
-  return RegSetValueA(key_, subKey, REG_SZ, text, 0);
+  return RegSetValueA(key_, subKey, kRegSz, text, 0);
 }
 
 LONG CMyRegKey::QueryInfo(RegKeyInfo* info) {

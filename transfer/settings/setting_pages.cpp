@@ -61,7 +61,7 @@ QGroupBox* MakeGroup(QWidget* page, const char* name, QVBoxLayout** inner) {
 
 // ---- General ---------------------------------------------------------------
 
-CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent) : CSettingsPage(settingspage::kGeneral, parent) {
+CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent) : CSettingsPage(settingsui::kPageGeneral, parent) {
   setObjectName("GeneralSettingDlgClass");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -131,7 +131,7 @@ void CGeneralSettingDlg::on_m_pComboLanguage_activated(int row) {
 
 // ---- iTunes ----------------------------------------------------------------
 
-CSettingItunesDlg::CSettingItunesDlg(QWidget* parent) : CSettingsPage(settingspage::kItunes, parent) {
+CSettingItunesDlg::CSettingItunesDlg(QWidget* parent) : CSettingsPage(settingsui::kPageItunes, parent) {
   setObjectName("SettingItunesDlgClass");
   QVBoxLayout* inner = nullptr;
   m_pGroupFinished = MakeGroup(this, "m_pGroupFinished", &inner);
@@ -159,7 +159,7 @@ void CSettingItunesDlg::on_m_pRadioClose_clicked() { Store().setItunesMode(2); }
 
 // ---- USB -------------------------------------------------------------------
 
-CSettingUsbDlg::CSettingUsbDlg(QWidget* parent) : CSettingsPage(settingspage::kUsb, parent) {
+CSettingUsbDlg::CSettingUsbDlg(QWidget* parent) : CSettingsPage(settingsui::kPageUsb, parent) {
   setObjectName("SettingUsbDlgClass");
   QVBoxLayout* inner = nullptr;
   m_pGroupFinished = MakeGroup(this, "m_pGroupFinished", &inner);
@@ -187,7 +187,7 @@ void CSettingUsbDlg::on_m_pRadioKeep_clicked() { Store().setUsbMode(1); }
 
 // ---- Zune ------------------------------------------------------------------
 
-CSettingZuneDlg::CSettingZuneDlg(QWidget* parent) : CSettingsPage(settingspage::kZune, parent) {
+CSettingZuneDlg::CSettingZuneDlg(QWidget* parent) : CSettingsPage(settingsui::kPageZune, parent) {
   setObjectName("SettingZuneDlgClass");
   QVBoxLayout* inner = nullptr;
   m_pGroupHow = MakeGroup(this, "m_pGroupHow", &inner);
@@ -239,7 +239,7 @@ void CSettingZuneDlg::on_m_pRadioCopy_clicked() { SetMode(2); }
 
 // ---- pages the dialog does not create ---------------------------------------
 
-CSettingActiveSyncDlg::CSettingActiveSyncDlg(QWidget* parent) : CSettingsPage(settingspage::kActiveSync, parent) {
+CSettingActiveSyncDlg::CSettingActiveSyncDlg(QWidget* parent) : CSettingsPage(settingsui::kPageActiveSync, parent) {
   setObjectName("SettingActiveSyncDlgClass");
   auto* layout = new QVBoxLayout(this);
   m_pLabelMode = new QLabel(this);

@@ -11,15 +11,15 @@ class QLineEdit;
 class QRadioButton;
 
 // Page resource ids.
-namespace settingspage {
-constexpr int kGeneral = 168;
-constexpr int kUsb = 176;
-constexpr int kItunes = 177;
-constexpr int kZune = 178;
-constexpr int kActiveSync = 179;
-constexpr int kBlackBerry = 180;
-constexpr int kNokia = 181;
-}  // namespace settingspage
+namespace settingsui {
+constexpr int kPageGeneral = 168;
+constexpr int kPageUsb = 176;
+constexpr int kPageItunes = 177;
+constexpr int kPageZune = 178;
+constexpr int kPageActiveSync = 179;
+constexpr int kPageBlackBerry = 180;
+constexpr int kPageNokia = 181;
+}  // namespace settingsui
 
 // Language and the same-name policy.
 class CGeneralSettingDlg : public CSettingsPage {
@@ -132,11 +132,11 @@ class CSettingActiveSyncDlg : public CSettingsPage {
 class CSettingBlackBerryDlg : public CSettingsPage {
   Q_OBJECT
  public:
-  explicit CSettingBlackBerryDlg(QWidget* parent) : CSettingsPage(settingspage::kBlackBerry, parent) {}
+  explicit CSettingBlackBerryDlg(QWidget* parent) : CSettingsPage(settingsui::kPageBlackBerry, parent) {}
 };
 
 class CSettingNokiaDlg : public CSettingsPage {
   Q_OBJECT
  public:
-  explicit CSettingNokiaDlg(QWidget* parent) : CSettingsPage(settingspage::kNokia, parent) {}
+  explicit CSettingNokiaDlg(QWidget* parent) : CSettingsPage(settingsui::kPageNokia, parent) {}
 };

@@ -5,9 +5,9 @@ CSettingsPage::CSettingsPage(int resourceId, QWidget* parent) : QWidget(parent),
 void CSettingsPage::Apply() {}
 
 int CSettingsPage::WindowProc(int message, int, QWidget*) {
-  if (message == settingsmsg::kRetranslate)
+  if (message == settingsui::kMsgRetranslate)
     Retranslate();
-  else if (message == settingsmsg::kRefresh)
+  else if (message == settingsui::kMsgRefresh)
     Refresh();
   return 0;
 }

@@ -6,10 +6,10 @@
 
 #include "transfer/shell/widget_base.h"
 
-namespace settingsmsg {
-constexpr int kRetranslate = 1133;
-constexpr int kRefresh = 1134;
-}  // namespace settingsmsg
+namespace settingsui {
+constexpr int kMsgRetranslate = 1133;
+constexpr int kMsgRefresh = 1134;
+}  // namespace settingsui
 
 class CSettingsPage : public QWidget, public QWidgetBase {
   Q_OBJECT

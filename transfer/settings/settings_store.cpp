@@ -27,10 +27,10 @@ const char* const SettingsStore::kDefaultBrandArchivePassword = "QRM-7TD-WEN-KOL
 SettingsStore::SettingsStore(const std::string& programPath)
     : brandArchivePassword_(kDefaultBrandArchivePassword) {
   FileVersionText(programPath, versionText_);
-  if (key_.Create(HKEY_CURRENT_USER, kProgramKey) == kErrorSuccess) {
+  if (key_.Create(kHkeyCurrentUser, kProgramKey) == kErrorSuccess) {
     key_.SetString("Path", programPath.c_str());
     for (const char* key : {kVersionKey, kGeneralKey, kItunesKey, kUsbKey, kZuneKey}) {
-      key_.Create(HKEY_CURRENT_USER, key);
+      key_.Create(kHkeyCurrentUser, key);
     }
   }
   key_.Close();
@@ -46,7 +46,7 @@ int SettingsStore::setSameNamePolicy(int policy) {
 
 bool SettingsStore::readString(const char* key, const char* name, std::string& out) {
   bool ok = false;
-  if (key_.Open(HKEY_CURRENT_USER, key) == kErrorSuccess) {
+  if (key_.Open(kHkeyCurrentUser, key) == kErrorSuccess) {
     char buffer[kPathBufferSize] = {};
     DWORD size = sizeof buffer;
     if (key_.QueryString(name, buffer, &size) == kErrorSuccess) {
@@ -73,13 +73,13 @@ void SettingsStore::resetDefaults() {
 }
 
 void SettingsStore::loadMode(const char* key, int& mode) {
-  if (key_.Open(HKEY_CURRENT_USER, key) != kErrorSuccess) return;
+  if (key_.Open(kHkeyCurrentUser, key) != kErrorSuccess) return;
   DWORD value = 0;
   if (key_.QueryDword("Mode", &value) == kErrorSuccess) mode = static_cast<int>(value);
 }
 
 bool SettingsStore::load() {
-  if (key_.Open(HKEY_CURRENT_USER, kGeneralKey) == kErrorSuccess) {
+  if (key_.Open(kHkeyCurrentUser, kGeneralKey) == kErrorSuccess) {
     DWORD value = 0;
     if (key_.QueryDword("Language", &value) == kErrorSuccess) language_ = static_cast<uint16_t>(value & 0xffff);
     if (key_.QueryDword("Over", &value) == kErrorSuccess) sameNamePolicy_ = static_cast<int>(value);
@@ -87,7 +87,7 @@ bool SettingsStore::load() {
   loadMode(kUsbKey, usbMode_);
   loadMode(kItunesKey, itunesMode_);
   loadMode(kZuneKey, zuneMode_);
-  if (key_.Open(HKEY_CURRENT_USER, kWindowKey) == kErrorSuccess) {
+  if (key_.Open(kHkeyCurrentUser, kWindowKey) == kErrorSuccess) {
     DWORD value = 0;
     if (key_.QueryDword("SourcePathWidth", &value) == kErrorSuccess) sourcePathWidth_ = static_cast<int>(value);
     if (key_.QueryDword("TargetPathWidth", &value) == kErrorSuccess) targetPathWidth_ = static_cast<int>(value);
@@ -99,12 +99,12 @@ bool SettingsStore::load() {
 }
 
 void SettingsStore::saveMode(const char* key, int mode) {
-  if (key_.Create(HKEY_CURRENT_USER, key) != kErrorSuccess) return;
+  if (key_.Create(kHkeyCurrentUser, key) != kErrorSuccess) return;
   key_.SetDword("Mode", static_cast<DWORD>(mode));
 }
 
 bool SettingsStore::save() {
-  if (key_.Create(HKEY_CURRENT_USER, kGeneralKey) == kErrorSuccess) {
+  if (key_.Create(kHkeyCurrentUser, kGeneralKey) == kErrorSuccess) {
     key_.SetDword("Language", language_);
     key_.SetDword("Over", static_cast<DWORD>(sameNamePolicy_));
   }
@@ -117,7 +117,7 @@ bool SettingsStore::save() {
 
 bool SettingsStore::saveColumnWidths() {
   bool ok = false;
-  if (key_.Create(HKEY_CURRENT_USER, kWindowKey) == kErrorSuccess) {
+  if (key_.Create(kHkeyCurrentUser, kWindowKey) == kErrorSuccess) {
     ok = key_.SetDword("SourcePathWidth", static_cast<DWORD>(sourcePathWidth_)) == kErrorSuccess &&
          key_.SetDword("TargetPathWidth", static_cast<DWORD>(targetPathWidth_)) == kErrorSuccess;
   }

@@ -14,9 +14,9 @@
 CAboutDlg::CAboutDlg(QWidget* parent) : CAboutDlg(parent, getApplicationInfo()) {}
 
 CAboutDlg::CAboutDlg(QWidget* parent, const IApplicationInfo& info)
-    : QBasicDialog(parent, Qt::WindowSystemMenuHint), info_(info) {
+    : QBasicDialog(parent, Qt::WindowSystemMenuHint), m_info(info) {
   BuildForm();
-  const QString link = QString::fromStdString(info_.link(0));
+  const QString link = QString::fromStdString(m_info.link(0));
   m_pLabelLink->setText(QStringLiteral("<a href='%1'>%2</a>").arg(link, link));
   ApplyCompanyNotice();
 }
@@ -83,21 +83,21 @@ QString CAboutDlg::CompanyNotice(int brandNumber) {
 }
 
 void CAboutDlg::ApplyCompanyNotice() {
-  const QString notice = CompanyNotice(info_.brandNumber());
+  const QString notice = CompanyNotice(m_info.brandNumber());
   if (!notice.isEmpty()) m_pLabelCompany->setText(notice);
 }
 
 void CAboutDlg::Initialise() {
   const std::string& version = AppContext::instance().settings().versionText();
   m_pLabelVersion->setText(QStringLiteral("Ambrosk ") + QString::fromLocal8Bit(version.c_str()));
-  m_pLabelLink->setText(QString::fromStdString(info_.link(0)));
+  m_pLabelLink->setText(QString::fromStdString(m_info.link(0)));
   m_pLabelLink->setTextFormat(Qt::PlainText);
   ApplyCompanyNotice();
-  initialised_ = true;
+  m_initialised = true;
 }
 
 void CAboutDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) Initialise();
+  if (!m_initialised) Initialise();
   QBasicDialog::showEvent(event);
 }
 

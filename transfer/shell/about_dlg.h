@@ -33,8 +33,8 @@ class CAboutDlg : public QBasicDialog {
   void RetranslateForm();
   void ApplyCompanyNotice();
 
-  const IApplicationInfo& info_;
-  bool initialised_ = false;
+  const IApplicationInfo& m_info;
+  bool m_initialised = false;
   QLabel* m_pLabelIcon = nullptr;
   QLabel* m_pLabelVersion = nullptr;
   QLabel* m_pLabelCompany = nullptr;

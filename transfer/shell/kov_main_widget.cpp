@@ -53,17 +53,17 @@ QKovMainWidget::QKovMainWidget(QWidget* parent) : QDialog(parent) {
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
   setMouseTracking(true);
   setAttribute(Qt::WA_TranslucentBackground);
-  titleLeft_.load(":/Resources/tittleLeft.png");
-  titleMiddle_.load(":/Resources/tittleMiddle.png");
-  titleRight_.load(":/Resources/tittleRight.png");
-  logo_.load(":/Resources/logo.png");
-  border_.load(":/Resources/bg1Border.png");
-  background_.load(":/Resources/bg.png");
-  leftBottom_.load(":/Resources/leftBottom.png");
-  rightBottom_.load(":/Resources/rightBottom.png");
-  leftBorder_.load(":/Resources/leftBorderPixBg.png");
-  rightBorder_.load(":/Resources/rightBorderPixBg.png");
-  bottomBorder_.load(":/Resources/bottomBorderPixBg.png");
+  m_titleLeft.load(":/Resources/tittleLeft.png");
+  m_titleMiddle.load(":/Resources/tittleMiddle.png");
+  m_titleRight.load(":/Resources/tittleRight.png");
+  m_logo.load(":/Resources/logo.png");
+  m_border.load(":/Resources/bg1Border.png");
+  m_background.load(":/Resources/bg.png");
+  m_leftBottom.load(":/Resources/leftBottom.png");
+  m_rightBottom.load(":/Resources/rightBottom.png");
+  m_leftBorder.load(":/Resources/leftBorderPixBg.png");
+  m_rightBorder.load(":/Resources/rightBorderPixBg.png");
+  m_bottomBorder.load(":/Resources/bottomBorderPixBg.png");
   // Ctrl+Q closes the window as its Close button does.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QKovMainWidget::emit_ButClose_clicked);
@@ -71,7 +71,7 @@ QKovMainWidget::QKovMainWidget(QWidget* parent) : QDialog(parent) {
 
 void QKovMainWidget::BuildForm() {
   setObjectName("kovMainWidgetClass");
-  titleHeight_ = shell::Scaled(40);
+  m_titleHeight = shell::Scaled(40);
   resize(shell::Scaled(813, 575));
   setWindowTitle(QCoreApplication::translate("kovMainWidgetClass", "Ambrosk"));
 
@@ -137,8 +137,8 @@ void QKovMainWidget::ApplyTitleStyles() {
 }
 
 void QKovMainWidget::SetClient(QWidget* widget) {
-  if (client_ != nullptr) client_->removeEventFilter(this);
-  client_ = widget;
+  if (m_client != nullptr) m_client->removeEventFilter(this);
+  m_client = widget;
   if (widget == nullptr) return;
   widget->setParent(this);
   widget->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
@@ -148,16 +148,16 @@ void QKovMainWidget::SetClient(QWidget* widget) {
 }
 
 void QKovMainWidget::SetTitleHeight(int height) {
-  titleHeight_ = height;
+  m_titleHeight = height;
   PlaceChildren();
   UpdateMinimumSize();
 }
 
 void QKovMainWidget::PlaceChildren() {
   const int margin = shell::Scaled(kMargin);
-  const int top = titleHeight_ - shell::Scaled(kTitleArtGap);
+  const int top = m_titleHeight - shell::Scaled(kTitleArtGap);
   m_pWidgetTitle->setGeometry(0, 0, width(), top);
-  if (client_ != nullptr) client_->setGeometry(margin, top, width() - 2 * margin, height() - titleHeight_ - margin);
+  if (m_client != nullptr) m_client->setGeometry(margin, top, width() - 2 * margin, height() - m_titleHeight - margin);
 }
 
 // The frame's minimum is its client's layout minimum plus the borders and
@@ -165,15 +165,15 @@ void QKovMainWidget::PlaceChildren() {
 void QKovMainWidget::UpdateMinimumSize() {
   const int margin = shell::Scaled(kMargin);
   QSize least = m_pWidgetTitle->minimumSizeHint();
-  if (client_ != nullptr) {
-    const QSize client = client_->minimumSizeHint().expandedTo(client_->minimumSize());
-    least = least.expandedTo(QSize(client.width() + 2 * margin, client.height() + titleHeight_ + margin));
+  if (m_client != nullptr) {
+    const QSize client = m_client->minimumSizeHint().expandedTo(m_client->minimumSize());
+    least = least.expandedTo(QSize(client.width() + 2 * margin, client.height() + m_titleHeight + margin));
   }
   setMinimumSize(least);
 }
 
 bool QKovMainWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::LayoutRequest) UpdateMinimumSize();
+  if (watched == m_client && event->type() == QEvent::LayoutRequest) UpdateMinimumSize();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -192,12 +192,12 @@ bool QKovMainWidget::PopupMenu(QMenu* menu) {
 void QKovMainWidget::on_m_pButClose_clicked() { emit emit_ButClose_clicked(); }
 
 void QKovMainWidget::CloseFrame() {
-  closingByOwner_ = true;
+  m_closingByOwner = true;
   close();
 }
 
 void QKovMainWidget::reject() {
-  if (closingByOwner_)
+  if (m_closingByOwner)
     QDialog::reject();
   else
     emit emit_ButClose_clicked();
@@ -226,19 +226,19 @@ void QKovMainWidget::UpdateEdgeFlags(const QPoint& pos) {
   const QRect r = rect();
   const int margin = shell::Scaled(kMargin);
   const int near = shell::Scaled(kNear);
-  nearLeft_ = std::abs(pos.x() - r.left() - margin) < near;
-  nearRight_ = std::abs(pos.x() - r.right() + margin) < near;
-  nearBottom_ = std::abs(pos.y() - r.bottom() + shell::Scaled(26)) < near;
+  m_nearLeft = std::abs(pos.x() - r.left() - margin) < near;
+  m_nearRight = std::abs(pos.x() - r.right() + margin) < near;
+  m_nearBottom = std::abs(pos.y() - r.bottom() + shell::Scaled(26)) < near;
 }
 
 void QKovMainWidget::UpdateCursor() {
-  if (nearLeft_ && nearBottom_)
+  if (m_nearLeft && m_nearBottom)
     setCursor(Qt::SizeBDiagCursor);
-  else if (nearRight_ && nearBottom_)
+  else if (m_nearRight && m_nearBottom)
     setCursor(Qt::SizeFDiagCursor);
-  else if (nearLeft_ || nearRight_)
+  else if (m_nearLeft || m_nearRight)
     setCursor(Qt::SizeHorCursor);
-  else if (nearBottom_)
+  else if (m_nearBottom)
     setCursor(Qt::SizeVerCursor);
   else
     setCursor(Qt::ArrowCursor);
@@ -246,12 +246,12 @@ void QKovMainWidget::UpdateCursor() {
 
 void QKovMainWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->pos();
-  dragOffset_ = pos;
-  leftPressed_ = event->button() == Qt::LeftButton;
-  systemMoveTried_ = false;
+  m_dragOffset = pos;
+  m_leftPressed = event->button() == Qt::LeftButton;
+  m_systemMoveTried = false;
   UpdateEdgeFlags(pos);
-  if (nearLeft_ || nearRight_ || nearBottom_) {
-    moving_ = false;
+  if (m_nearLeft || m_nearRight || m_nearBottom) {
+    m_moving = false;
     UpdateCursor();
     return;
   }
@@ -259,27 +259,27 @@ void QKovMainWidget::mousePressEvent(QMouseEvent* event) {
   const QRect r = rect();
   if (pos.x() >= r.left() + shell::Scaled(20) && pos.x() <= r.right() - shell::Scaled(20) &&
       pos.y() >= r.top() + shell::Scaled(15) && pos.y() <= r.bottom() - shell::Scaled(31))
-    moving_ = true;
+    m_moving = true;
 }
 
 void QKovMainWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!leftPressed_ || !moving_) return;
+  if (!m_leftPressed || !m_moving) return;
   // Where the window system moves windows (Wayland compositors, X window
   // managers that offer it), it is asked to, once per drag.
-  if (!systemMoveTried_) {
-    systemMoveTried_ = true;
+  if (!m_systemMoveTried) {
+    m_systemMoveTried = true;
     if (StartSystemMove()) {
-      moving_ = false;
-      leftPressed_ = false;
+      m_moving = false;
+      m_leftPressed = false;
       return;
     }
   }
-  move(event->globalPos() - dragOffset_);
+  move(event->globalPos() - m_dragOffset);
 }
 
 void QKovMainWidget::mouseReleaseEvent(QMouseEvent* event) {
-  leftPressed_ = false;
-  moving_ = false;
+  m_leftPressed = false;
+  m_moving = false;
   UpdateEdgeFlags(event->pos());
   UpdateCursor();
 }
@@ -292,28 +292,28 @@ void QKovMainWidget::paintEvent(QPaintEvent* event) {
   const int H = height();
   // The art is drawn at the scale of the font, the title as high as the
   // title bar.
-  const int T = titleHeight_ - shell::Scaled(kTitleArtGap);
-  const int B = shell::Scaled(leftBottom_.height());
-  const int C = shell::Scaled(leftBottom_.width());
-  const int L = shell::Scaled(leftBorder_.width());
-  const int end = shell::Scaled(titleLeft_.width());
+  const int T = m_titleHeight - shell::Scaled(kTitleArtGap);
+  const int B = shell::Scaled(m_leftBottom.height());
+  const int C = shell::Scaled(m_leftBottom.width());
+  const int L = shell::Scaled(m_leftBorder.width());
+  const int end = shell::Scaled(m_titleLeft.width());
 
   painter.setBrush(QColor(239, 240, 241));
   painter.drawRect(L - 1, T - 1, W + 2 - 2 * (L - 1), H - T - B + 2);
 
-  painter.drawPixmap(QRect(0, 0, end, T), titleLeft_);
-  painter.drawPixmap(QRect(end, 0, W - 2 * end - 1, T), titleMiddle_);
-  painter.drawPixmap(QRect(W - end - 1, 0, end, T), titleRight_);
+  painter.drawPixmap(QRect(0, 0, end, T), m_titleLeft);
+  painter.drawPixmap(QRect(end, 0, W - 2 * end - 1, T), m_titleMiddle);
+  painter.drawPixmap(QRect(W - end - 1, 0, end, T), m_titleRight);
 
-  painter.drawPixmap(QRect(QPoint(shell::Scaled(18), shell::Scaled(5)), shell::Scaled(logo_.width(), logo_.height())),
-                     logo_);
+  painter.drawPixmap(QRect(QPoint(shell::Scaled(18), shell::Scaled(5)), shell::Scaled(m_logo.width(), m_logo.height())),
+                     m_logo);
 
-  painter.drawPixmap(QRect(0, T, L, H - T - B), leftBorder_);
-  painter.drawPixmap(QRect(W - L - 1, T, L, H - T - B), rightBorder_);
+  painter.drawPixmap(QRect(0, T, L, H - T - B), m_leftBorder);
+  painter.drawPixmap(QRect(W - L - 1, T, L, H - T - B), m_rightBorder);
 
-  painter.drawPixmap(QRect(0, H - B, C, B), leftBottom_);
-  painter.drawPixmap(QRect(W - 1 - C, H - B, C, B), rightBottom_);
-  painter.drawPixmap(QRect(C, H - B, W - 1 - 2 * C, B), bottomBorder_);
+  painter.drawPixmap(QRect(0, H - B, C, B), m_leftBottom);
+  painter.drawPixmap(QRect(W - 1 - C, H - B, C, B), m_rightBottom);
+  painter.drawPixmap(QRect(C, H - B, W - 1 - 2 * C, B), m_bottomBorder);
 }
 
 void QKovMainWidget::resizeEvent(QResizeEvent* event) {

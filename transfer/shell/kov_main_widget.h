@@ -24,11 +24,11 @@ class QKovMainWidget : public QDialog {
   // missing shows its glyph as an icon instead.
   void ApplyTitleStyles();
   void SetClient(QWidget* widget);
-  QWidget* Client() const { return client_; }
+  QWidget* Client() const { return m_client; }
   // The title bar's height in pixels (the client starts 3 design pixels
   // above it, where the title art ends).
   void SetTitleHeight(int height);
-  int TitleHeight() const { return titleHeight_; }
+  int TitleHeight() const { return m_titleHeight; }
   QLabel* TitleLabel() const { return m_pLabelCaption; }
   // Shows menu modally under the help button; false for a null menu.
   bool PopupMenu(QMenu* menu);
@@ -44,8 +44,8 @@ class QKovMainWidget : public QDialog {
   void CloseFrame();
   void reject() override;
 
-  bool IsMoving() const { return moving_; }
-  bool IsLeftPressed() const { return leftPressed_; }
+  bool IsMoving() const { return m_moving; }
+  bool IsLeftPressed() const { return m_leftPressed; }
 
  signals:
   void emit_ButClose_clicked();
@@ -90,17 +90,17 @@ class QKovMainWidget : public QDialog {
   QPushButton* m_pButMin = nullptr;
   QPushButton* m_pButClose = nullptr;
 
-  QWidget* client_ = nullptr;
-  bool leftPressed_ = false;
-  bool moving_ = false;
-  bool systemMoveTried_ = false;
-  bool nearLeft_ = false;
-  bool nearRight_ = false;
-  bool nearBottom_ = false;
-  QPoint dragOffset_;
-  int titleHeight_ = 40;
-  bool closingByOwner_ = false;
+  QWidget* m_client = nullptr;
+  bool m_leftPressed = false;
+  bool m_moving = false;
+  bool m_systemMoveTried = false;
+  bool m_nearLeft = false;
+  bool m_nearRight = false;
+  bool m_nearBottom = false;
+  QPoint m_dragOffset;
+  int m_titleHeight = 40;
+  bool m_closingByOwner = false;
 
-  QPixmap titleLeft_, titleMiddle_, titleRight_, logo_, border_, background_;
-  QPixmap leftBottom_, rightBottom_, leftBorder_, rightBorder_, bottomBorder_;
+  QPixmap m_titleLeft, m_titleMiddle, m_titleRight, m_logo, m_border, m_background;
+  QPixmap m_leftBottom, m_rightBottom, m_leftBorder, m_rightBorder, m_bottomBorder;
 };

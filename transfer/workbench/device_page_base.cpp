@@ -24,13 +24,13 @@ using workbench::Narrow;
 // ---- common base ----------------------------------------------------------
 
 CDeviceDlg::CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId)
-    : QBasicWidget(parent), device_(device), pageId_(pageId) {}
+    : QBasicWidget(parent), m_device(device), m_pageId(pageId) {}
 
 int CDeviceDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case msg::kDeviceReady:
-      return ready_ ? 1 : 0;
-    case msg::kEnablePage:
+    case workbench::kMsgDeviceReady:
+      return m_ready ? 1 : 0;
+    case workbench::kMsgEnablePage:
       setEnabled(w != 0);
       return 0;
     default:
@@ -39,11 +39,11 @@ int CDeviceDlg::WindowProc(int message, int w, QWidget*) {
 }
 
 int CDeviceDlg::SendToPeer(int message, int w) {
-  return peer_ == nullptr ? 0 : peer_->SendMessage(message, w, this);
+  return m_peer == nullptr ? 0 : m_peer->SendMessage(message, w, this);
 }
 
 void CDeviceDlg::ShowStatus(int id) {
-  const std::string name = device_ == nullptr ? std::string() : device_->deviceName();
+  const std::string name = m_device == nullptr ? std::string() : m_device->deviceName();
   if (CkovMoveItDlg* main = CkovMoveItDlg::Instance()) {
     main->SetStatusId(id);
     main->SetStatusArg(name);
@@ -54,12 +54,12 @@ void CDeviceDlg::ShowStatus(int id) {
 
 std::string CDeviceDlg::TargetName() const {
   std::string name;
-  if (DeviceModel* model = workbench::Model()) model->targetNameById(name, pageId_);
+  if (DeviceModel* model = workbench::Model()) model->targetNameById(name, m_pageId);
   return name;
 }
 
 void CDeviceDlg::ApplySameNamePolicy() {
-  if (DeviceModel* model = workbench::Model()) model->applySameNamePolicy(pageId_);
+  if (DeviceModel* model = workbench::Model()) model->applySameNamePolicy(m_pageId);
 }
 
 // ---- local folder -----------------------------------------------------------
@@ -75,12 +75,12 @@ CLocalDlg::CLocalDlg(vesk::Local_Device* device, QWidget* parent, int pageId) : 
 }
 
 void CLocalDlg::SetSourceRole(bool source) {
-  source_ = source;
+  m_source = source;
   Retranslate();
 }
 
 void CLocalDlg::Retranslate() {
-  m_pLabel->setText(source_ ? QCoreApplication::translate("LocalDlgClass", "Files on this computer.")
+  m_pLabel->setText(m_source ? QCoreApplication::translate("LocalDlgClass", "Files on this computer.")
                             : QCoreApplication::translate("LocalDlgClass",
                                                           "A local folder takes no transfer. Start Ambrill from a "
                                                           "task to transfer files to a device."));
@@ -88,14 +88,14 @@ void CLocalDlg::Retranslate() {
 
 int CLocalDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case msg::kShowPage:
+    case workbench::kMsgShowPage:
       show();
       return 0;
-    case msg::kEnablePage:
+    case workbench::kMsgEnablePage:
       show();
       setEnabled(w != 0);
       return 0;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       show();
       Retranslate();
       return 0;

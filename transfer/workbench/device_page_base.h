@@ -30,9 +30,9 @@ class CDeviceDlg : public QBasicWidget {
   Q_OBJECT
  public:
   CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId);
-  void SetPeer(QWidgetBase* peer) { peer_ = peer; }
-  int PageId() const { return pageId_; }
-  bool IsReady() const { return ready_; }
+  void SetPeer(QWidgetBase* peer) { m_peer = peer; }
+  int PageId() const { return m_pageId; }
+  bool IsReady() const { return m_ready; }
   // The messages every device page answers alike: readiness and enabling.
   int WindowProc(int message, int w, QWidget* widget) override;
 
@@ -44,11 +44,11 @@ class CDeviceDlg : public QBasicWidget {
   std::string TargetName() const;
   void ApplySameNamePolicy();
 
-  vesk::Device* device_;
-  QWidgetBase* peer_ = nullptr;
-  int pageId_;
-  bool ready_ = false;
-  bool active_ = false;
+  vesk::Device* m_device;
+  QWidgetBase* m_peer = nullptr;
+  int m_pageId;
+  bool m_ready = false;
+  bool m_active = false;
 };
 
 class CLocalDlg : public CDeviceDlg {
@@ -62,7 +62,7 @@ class CLocalDlg : public CDeviceDlg {
 
  private:
   void Retranslate();
-  bool source_ = false;
+  bool m_source = false;
   QLabel* m_pLabel = nullptr;
 };
 

@@ -52,7 +52,7 @@ int DevicePollInterval() { return g_pollMs; }
 // ---- PSP ------------------------------------------------------------------------
 
 CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
-    : CDeviceDlg(device, parent, pageId), psp_(device) {
+    : CDeviceDlg(device, parent, pageId), m_psp(device) {
   setObjectName("PspDlgClass");
   // Drive choice on the first line; below it the three sizes, each value
   // under its caption, so the page stays narrow.
@@ -87,12 +87,12 @@ CPspDlg::CPspDlg(vesk::Psp_Device* device, QWidget* parent, int pageId)
   for (QLabel* caption : {m_pLabelTransferCaption, m_pLabelFreeCaption, m_pLabelTotalCaption})
     caption->setStyleSheet("QLabel{color:#5a6b80;} QLabel:disabled{color:#a9b2bd;}");
   Retranslate();
-  timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &CPspDlg::OnTimer1);
+  m_timer.setSingleShot(true);
+  connect(&m_timer, &QTimer::timeout, this, &CPspDlg::OnTimer1);
   QMetaObject::connectSlotsByName(this);
 }
 
-CPspDlg::~CPspDlg() { thread_.reset(); }
+CPspDlg::~CPspDlg() { m_thread.reset(); }
 
 void CPspDlg::Retranslate() {
   m_pLabelDrive->setText(QCoreApplication::translate("PspDlgClass", "PSP drive"));
@@ -105,41 +105,41 @@ void CPspDlg::Retranslate() {
 
 int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kQueueChanged:
+    case workbench::kMsgQueueChanged:
       RefreshSpace();
       return 0;
-    case msg::kRecordResult:
+    case workbench::kMsgRecordResult:
       if (workbench::UsbMode() == 2) {
         if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
-        const bool removed = psp_->ejectCurrentDrive();
+        const bool removed = m_psp->ejectCurrentDrive();
         on_m_pComboBoxPspDevice_activated(m_pComboBoxPspDevice->currentIndex());
         // The advice to unplug holds only for a drive that was removed.
         if (!removed) return kTextNotRemoved;
       }
       return 126;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kConnectionLost:
+    case workbench::kMsgConnectionLost:
       StartDetection();
       return 0;
     case 1145:
       return 1;
-    case msg::kDeleteFiles:
+    case workbench::kMsgDeleteFiles:
       return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
-    case msg::kDoesNotFit:
-      return std::atoi(psp_->freeSpaceText().c_str()) <
+    case workbench::kMsgDoesNotFit:
+      return std::atoi(m_psp->freeSpaceText().c_str()) <
                      std::atoi(m_pLabelTransferSize->text().toLocal8Bit().constData())
                  ? 1
                  : 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPagePsp;
-    case msg::kInitialise:
+    case workbench::kMsgInitialise:
       StartDetection();
       return 0;
-    case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : 108);
+    case workbench::kMsgActivate:
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : 108);
       return 0;
     case kDetectNotFound:
       NotFound();
@@ -153,25 +153,25 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 void CPspDlg::StartDetection() {
-  if (!thread_) {
-    thread_ = std::make_unique<QThreadEx>();
-    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
+  if (!m_thread) {
+    m_thread = std::make_unique<QThreadEx>();
+    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CPspDlg::On_moveThreadProc);
   }
   // A detection under way may already have looked: look once more after it.
   // (Never wait for the worker here: its call may still be queued for us.)
-  if (thread_->isRunning()) {
-    detectAgain_ = true;
+  if (m_thread->isRunning()) {
+    m_detectAgain = true;
     return;
   }
-  thread_->start();
+  m_thread->start();
 }
 
 void CPspDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
-  const int status = psp_->status();
+  const int status = m_psp->status();
   PostMessage(status == vesk::kStatusPresent ? kDetectFound : kDetectNotFound, 0, nullptr);
   pThreadEx->WakeAll();
-  if (detectAgain_) {
-    detectAgain_ = false;
+  if (m_detectAgain) {
+    m_detectAgain = false;
     QTimer::singleShot(10, this, &CPspDlg::StartDetection);
   }
 }
@@ -181,45 +181,45 @@ void CPspDlg::Found() {
   {
     QSignalBlocker block(m_pComboBoxPspDevice);
     m_pComboBoxPspDevice->clear();
-    for (const std::string& name : psp_->driveNames()) m_pComboBoxPspDevice->addItem(Local(name), Local(name));
-    m_pComboBoxPspDevice->setCurrentIndex(m_pComboBoxPspDevice->findData(Local(psp_->currentDriveName())));
+    for (const std::string& name : m_psp->driveNames()) m_pComboBoxPspDevice->addItem(Local(name), Local(name));
+    m_pComboBoxPspDevice->setCurrentIndex(m_pComboBoxPspDevice->findData(Local(m_psp->currentDriveName())));
   }
-  ready_ = true;
+  m_ready = true;
   RefreshSpace();
-  SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  SendToPeer(workbench::kMsgDeviceReady, 1);
+  if (m_active) ShowStatus(116);
 }
 
 void CPspDlg::NotFound() {
-  if (active_) CycleProgress();
+  if (m_active) CycleProgress();
   if (DeviceModel* model = workbench::Model()) model->resetTargetNamesById(kPagePsp);
   m_pComboBoxPspDevice->clear();
   for (QLabel* value : {m_pLabelTransferSize, m_pLabelFreeSize, m_pLabelTotalSize}) value->setText("0 MB");
-  ready_ = false;
-  SendToPeer(msg::kDeviceReady, 0);
-  if (active_) ShowStatus(108);
-  timer_.start(workbench::DevicePollInterval());
+  m_ready = false;
+  SendToPeer(workbench::kMsgDeviceReady, 0);
+  if (m_active) ShowStatus(108);
+  m_timer.start(workbench::DevicePollInterval());
 }
 
 void CPspDlg::OnTimer1() {
-  timer_.stop();
+  m_timer.stop();
   StartDetection();
 }
 
 void CPspDlg::on_m_pComboBoxPspDevice_activated(int index) {
   const QString text = m_pComboBoxPspDevice->itemData(index).toString();
-  if (text.isEmpty() || !psp_->selectDrive(Narrow(text))) StartDetection();
+  if (text.isEmpty() || !m_psp->selectDrive(Narrow(text))) StartDetection();
 }
 
 void CPspDlg::RefreshSpace() {
-  m_pLabelFreeSize->setText(Local(psp_->freeSpaceText()));
-  m_pLabelTotalSize->setText(Local(psp_->totalSpaceText()));
+  m_pLabelFreeSize->setText(Local(m_psp->freeSpaceText()));
+  m_pLabelTotalSize->setText(Local(m_psp->totalSpaceText()));
   DeviceModel* model = workbench::Model();
   std::string transfer = "0 MB";
   if (model != nullptr && model->sourceDevice() != nullptr) transfer = model->sourceDevice()->transferSizeText(TargetName());
   m_pLabelTransferSize->setText(Local(transfer));
-  if (ready_ && std::atoi(transfer.c_str()) >= std::atoi(psp_->freeSpaceText().c_str())) {
-    const QString name = Local(psp_->deviceName());
+  if (m_ready && std::atoi(transfer.c_str()) >= std::atoi(m_psp->freeSpaceText().c_str())) {
+    const QString name = Local(m_psp->deviceName());
     if (vesk::StatusBar* status = workbench::StatusChannel())
       status->setText(Narrow(shell::FormatPrintf(shell::AppText(127), {name, name})));
   }
@@ -252,7 +252,7 @@ int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
 // ---- iPod (the iTunes seam: the mounted iPod's database) ----------------------------
 
 CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
-    : CDeviceDlg(device, parent, pageId), ipod_(device) {
+    : CDeviceDlg(device, parent, pageId), m_ipod(device) {
   setObjectName("IpodDlgClass");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(shell::Scaled(4), shell::Scaled(4), shell::Scaled(4), shell::Scaled(4));
@@ -261,33 +261,33 @@ CIpodDlg::CIpodDlg(vesk::Ipod_Device* device, QWidget* parent, int pageId)
   layout->addWidget(m_pLabelITunes);
   layout->addWidget(m_pLabelITunesVersion, 1);
   Retranslate();
-  timer1_.setInterval(workbench::DevicePollInterval());
-  timer2_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
-  connect(&timer2_, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
+  m_timer1.setInterval(workbench::DevicePollInterval());
+  m_timer2.setSingleShot(true);
+  connect(&m_timer1, &QTimer::timeout, this, &CIpodDlg::OnTimeout);
+  connect(&m_timer2, &QTimer::timeout, this, &CIpodDlg::OnTimeout2);
 }
 
-CIpodDlg::~CIpodDlg() { thread_.reset(); }
+CIpodDlg::~CIpodDlg() { m_thread.reset(); }
 
 void CIpodDlg::Retranslate() { m_pLabelITunes->setText(QCoreApplication::translate("IpodDlgClass", "iPod:")); }
 
 int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kRecordResult:
+    case workbench::kMsgRecordResult:
       if (workbench::ItunesMode() == 2) vesk::Ipod_Device::quitITunes();
       return 128;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPageIpod;
-    case msg::kInitialise:
+    case workbench::kMsgInitialise:
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setCode(117);
       StartITunes();
       return 0;
-    case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : (firstAttempt_ ? 117 : 118));
+    case workbench::kMsgActivate:
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : (m_firstAttempt ? 117 : 118));
       return 0;
     default:
       return CDeviceDlg::WindowProc(message, w, widget);
@@ -295,27 +295,27 @@ int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 void CIpodDlg::StartITunes() {
-  started_ = false;
-  start_ = Start::Running;
-  timer1_.start();
-  if (!thread_) {
-    thread_ = std::make_unique<QThreadEx>();
-    connect(thread_.get(), &QThreadEx::Emit_RunUIFunction, this, &CIpodDlg::On_startITunesThreadProc);
+  m_started = false;
+  m_start = Start::Running;
+  m_timer1.start();
+  if (!m_thread) {
+    m_thread = std::make_unique<QThreadEx>();
+    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CIpodDlg::On_startITunesThreadProc);
   }
-  if (thread_->isRunning()) thread_->wait();  // woken already; ends at once
-  thread_->start();
+  if (m_thread->isRunning()) m_thread->wait();  // woken already; ends at once
+  m_thread->start();
 }
 
 void CIpodDlg::On_startITunesThreadProc(QThreadEx* pThreadEx) {
-  const int status = ipod_->status();  // finds the mounted iPod and reads its database
+  const int status = m_ipod->status();  // finds the mounted iPod and reads its database
   if (status == vesk::kStatusPresent) ApplySameNamePolicy();
-  start_ = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
-  started_ = true;
+  m_start = status == vesk::kStatusPresent ? Start::Succeeded : Start::Failed;
+  m_started = true;
   pThreadEx->WakeAll();
 }
 
 QString CIpodDlg::AbsentText() const {
-  switch (ipod_->absentKind()) {
+  switch (m_ipod->absentKind()) {
     case platform::AutomationFailure::kUnreadableDevice:
       return QCoreApplication::translate(
           "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
@@ -328,16 +328,16 @@ QString CIpodDlg::AbsentText() const {
 }
 
 void CIpodDlg::OnTimeout() {
-  if (!started_) {
-    if (active_) CycleProgress();
+  if (!m_started) {
+    if (m_active) CycleProgress();
     return;
   }
-  timer1_.stop();
-  if (start_ == Start::Failed) {
-    SendToPeer(msg::kDeviceReady, 0);
-    ready_ = false;
-    if (firstAttempt_) {
-      firstAttempt_ = false;
+  m_timer1.stop();
+  if (m_start == Start::Failed) {
+    SendToPeer(workbench::kMsgDeviceReady, 0);
+    m_ready = false;
+    if (m_firstAttempt) {
+      m_firstAttempt = false;
       const QString text = AbsentText();
       shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", text);
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setText(Narrow(text));
@@ -345,21 +345,21 @@ void CIpodDlg::OnTimeout() {
     StartITunes();
     return;
   }
-  m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
-  ready_ = true;
-  SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  m_pLabelITunesVersion->setText(Local(m_ipod->versionText()));
+  m_ready = true;
+  SendToPeer(workbench::kMsgDeviceReady, 1);
+  if (m_active) ShowStatus(116);
 }
 
 void CIpodDlg::OnTimeout2() {
-  timer2_.stop();
-  if (ipod_->status() == vesk::kStatusPresent) {
+  m_timer2.stop();
+  if (m_ipod->status() == vesk::kStatusPresent) {
     ApplySameNamePolicy();
-    ready_ = true;
-    m_pLabelITunesVersion->setText(Local(ipod_->versionText()));
+    m_ready = true;
+    m_pLabelITunesVersion->setText(Local(m_ipod->versionText()));
   } else {
-    if (active_) CycleProgress();
-    timer2_.start(workbench::DevicePollInterval());
+    if (m_active) CycleProgress();
+    m_timer2.start(workbench::DevicePollInterval());
   }
 }
 
@@ -377,10 +377,10 @@ CZuneDlg::CZuneDlg(vesk::Zune_Device* device, QWidget* parent, int pageId) : CDe
   layout->addWidget(m_pCheckBoxRunZune);
   layout->addStretch(1);
   Retranslate();
-  timer1_.setSingleShot(true);
-  timer2_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &CZuneDlg::OnTimer1Out);
-  connect(&timer2_, &QTimer::timeout, this, &CZuneDlg::OnTimer2Out);
+  m_timer1.setSingleShot(true);
+  m_timer2.setSingleShot(true);
+  connect(&m_timer1, &QTimer::timeout, this, &CZuneDlg::OnTimer1Out);
+  connect(&m_timer2, &QTimer::timeout, this, &CZuneDlg::OnTimer2Out);
 }
 
 void CZuneDlg::Retranslate() {
@@ -390,7 +390,7 @@ void CZuneDlg::Retranslate() {
 
 int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kRecordResult: {
+    case workbench::kMsgRecordResult: {
       if (!m_pCheckBoxRunZune->isChecked()) return 129;
       switch (vesk::Zune_Device::startZuneSoftware()) {
         case vesk::Zune_Device::kZuneNotRegistered:
@@ -403,17 +403,17 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
           return 129;
       }
     }
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       Retranslate();
       return 0;
-    case msg::kPageId:
+    case workbench::kMsgPageId:
       return kPageZune;
-    case msg::kInitialise:
-      timer1_.start(workbench::DevicePollInterval());
+    case workbench::kMsgInitialise:
+      m_timer1.start(workbench::DevicePollInterval());
       return 0;
-    case msg::kActivate:
-      active_ = w != 0;
-      if (active_) ShowStatus(ready_ ? 116 : 119);
+    case workbench::kMsgActivate:
+      m_active = w != 0;
+      if (m_active) ShowStatus(m_ready ? 116 : 119);
       return 0;
     default:
       return CDeviceDlg::WindowProc(message, w, widget);
@@ -421,27 +421,27 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
 }
 
 bool CZuneDlg::BecomeReadyIfPresent() {
-  if (device_->status() != vesk::kStatusPresent) return false;
+  if (m_device->status() != vesk::kStatusPresent) return false;
   ApplySameNamePolicy();
-  ready_ = true;
-  SendToPeer(msg::kDeviceReady, 1);
-  if (active_) ShowStatus(116);
+  m_ready = true;
+  SendToPeer(workbench::kMsgDeviceReady, 1);
+  if (m_active) ShowStatus(116);
   return true;
 }
 
 void CZuneDlg::OnTimer1Out() {
-  timer1_.stop();
+  m_timer1.stop();
   if (BecomeReadyIfPresent()) return;
-  SendToPeer(msg::kDeviceReady, 0);
-  ready_ = false;
+  SendToPeer(workbench::kMsgDeviceReady, 0);
+  m_ready = false;
   shell::ShowMessage(this, shell::MessageKind::Information, "Ambrill", shell::AppText(119));
   OnTimer2Out();
 }
 
 void CZuneDlg::OnTimer2Out() {
-  timer2_.stop();
+  m_timer2.stop();
   if (BecomeReadyIfPresent()) return;
-  if (active_) CycleProgress();
-  ready_ = false;
-  timer2_.start(workbench::DevicePollInterval());
+  if (m_active) CycleProgress();
+  m_ready = false;
+  m_timer2.start(workbench::DevicePollInterval());
 }

@@ -41,10 +41,10 @@ class CPspDlg : public CDeviceDlg {
   void RefreshSpace();
   int DeleteFiles(QBasic_ListCtrl* list);
   void Retranslate();
-  vesk::Psp_Device* psp_;
-  bool detectAgain_ = false;
-  std::unique_ptr<QThreadEx> thread_;
-  QTimer timer_;
+  vesk::Psp_Device* m_psp;
+  bool m_detectAgain = false;
+  std::unique_ptr<QThreadEx> m_thread;
+  QTimer m_timer;
   QComboBox* m_pComboBoxPspDevice = nullptr;
   QLabel* m_pLabelDrive = nullptr;
   QLabel* m_pLabelTransferCaption = nullptr;
@@ -73,13 +73,13 @@ class CIpodDlg : public CDeviceDlg {
   enum class Start { Running, Failed, Succeeded };
   void StartITunes();
   void Retranslate();
-  vesk::Ipod_Device* ipod_;
-  bool firstAttempt_ = true;
-  bool started_ = false;
-  Start start_ = Start::Running;
-  QTimer timer1_;
-  QTimer timer2_;
-  std::unique_ptr<QThreadEx> thread_;
+  vesk::Ipod_Device* m_ipod;
+  bool m_firstAttempt = true;
+  bool m_started = false;
+  Start m_start = Start::Running;
+  QTimer m_timer1;
+  QTimer m_timer2;
+  std::unique_ptr<QThreadEx> m_thread;
   QLabel* m_pLabelITunes = nullptr;
   QLabel* m_pLabelITunesVersion = nullptr;
 };
@@ -98,8 +98,8 @@ class CZuneDlg : public CDeviceDlg {
   void Retranslate();
   // When the library is there: policy applied, page ready, main dialog told.
   bool BecomeReadyIfPresent();
-  QTimer timer1_;
-  QTimer timer2_;
+  QTimer m_timer1;
+  QTimer m_timer2;
   QLabel* m_pLabelZune = nullptr;
   QCheckBox* m_pCheckBoxRunZune = nullptr;
 };

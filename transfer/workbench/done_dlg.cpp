@@ -49,18 +49,18 @@ void Describe(QWidget* widget, const QString& text) {
 }  // namespace
 
 CDoneDlg::CDoneDlg(const std::map<std::string, int>* results, DoneFileSource* files, QWidget* parent)
-    : QBasicDialog(parent, Qt::WindowSystemMenuHint), results_(results), files_(files) {
+    : QBasicDialog(parent, Qt::WindowSystemMenuHint), m_results(results), m_files(files) {
   BuildForm();
   SetupList(m_pListSuccess);
   SetupList(m_pListFail);
   shell::ApplyControlStyle(m_pTabDevice, "TabDevice");
 
-  filling_ = true;
+  m_filling = true;
   while (m_pTabDevice->count() > 0) m_pTabDevice->removeTab(0);
-  if (results_ != nullptr) {
-    for (const auto& result : *results_) {
+  if (m_results != nullptr) {
+    for (const auto& result : *m_results) {
       m_pTabDevice->addTab(new QWidget(), DeviceTabText(result.first));
-      tabTargets_.push_back(result.first);
+      m_tabTargets.push_back(result.first);
     }
   }
   if (m_pTabDevice->count() > 0) m_pTabDevice->setCurrentIndex(0);
@@ -71,7 +71,7 @@ CDoneDlg::CDoneDlg(const std::map<std::string, int>* results, DoneFileSource* fi
   m_pListFail->setHorizontalHeaderLabels({shell::AppText(103), shell::AppText(122)});
   m_pListFail->setColumnWidth(0, shell::Scaled(200));
   m_pListFail->setColumnWidth(1, shell::Scaled(100));
-  filling_ = false;
+  m_filling = false;
   FillForCurrentTab();
 }
 
@@ -122,24 +122,24 @@ void CDoneDlg::BuildForm() {
 void CDoneDlg::on_m_pButtonOK_clicked() { done(0); }
 
 void CDoneDlg::on_m_pTabDevice_currentChanged(int) {
-  if (!filling_) FillForCurrentTab();
+  if (!m_filling) FillForCurrentTab();
 }
 
 void CDoneDlg::FillForCurrentTab() {
-  if (results_ == nullptr || results_->empty() || files_ == nullptr) return;
+  if (m_results == nullptr || m_results->empty() || m_files == nullptr) return;
   // Each tab stands for the result key it was made from, so targets whose
   // names differ from their tab text (case, "iPod") are found exactly.
   const int index = m_pTabDevice->currentIndex();
-  if (index < 0 || index >= static_cast<int>(tabTargets_.size())) return;
-  const std::string& target = tabTargets_[index];
-  auto found = results_->find(target);
-  if (found == results_->end()) return;
+  if (index < 0 || index >= static_cast<int>(m_tabTargets.size())) return;
+  const std::string& target = m_tabTargets[index];
+  auto found = m_results->find(target);
+  if (found == m_results->end()) return;
   const QString advice = shell::AppText(found->second);
 
   m_pListSuccess->setRowCount(0);
   m_pListFail->setRowCount(0);
   int skipped = 0;
-  for (const DoneFile& file : files_->RunFiles(target)) {
+  for (const DoneFile& file : m_files->RunFiles(target)) {
     const QString path = QString::fromLocal8Bit(file.sourcePath.c_str());
     if (file.resultOk) {
       const int row = m_pListSuccess->InsertItem(m_pListSuccess->rowCount(), file.sourcePath);
@@ -160,7 +160,7 @@ void CDoneDlg::FillForCurrentTab() {
         "CDoneDlg", "No file was transferred: files of these names are already on the device."));
   else if (arrived == 0)
     m_pLabelTitle->setText(shell::AppText(123));
-  else if (files_->EntryCount(target) == arrived)
+  else if (m_files->EntryCount(target) == arrived)
     m_pLabelTitle->setText(shell::AppText(125).arg(advice));
   else
     m_pLabelTitle->setText(shell::AppText(124).arg(QString::number(arrived), advice));

@@ -49,10 +49,10 @@ class CDoneDlg : public QBasicDialog {
   void BuildForm();
   void FillForCurrentTab();
 
-  const std::map<std::string, int>* results_;
-  DoneFileSource* files_;
-  bool filling_ = false;
-  std::vector<std::string> tabTargets_;  // result key of each tab
+  const std::map<std::string, int>* m_results;
+  DoneFileSource* m_files;
+  bool m_filling = false;
+  std::vector<std::string> m_tabTargets;  // result key of each tab
 
   QTabWidget* m_pTabDevice = nullptr;
   QLabel* m_pLabelTitle = nullptr;

@@ -9,27 +9,20 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <list>
 
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/file_entry.h"
-#include "transfer/engine/orphan_temporaries.h"
-#include "transfer/settings/settings_store.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
-#include "transfer/shell/message_box.h"
 #include "transfer/shell/path_text.h"
 #include "transfer/shell/ui_metrics.h"
 #include "transfer/workbench/basic_list_ctrl.h"
@@ -37,6 +30,7 @@
 #include "transfer/workbench/context_link.h"
 #include "transfer/workbench/done_dlg.h"
 #include "transfer/workbench/file_list_helper.h"
+#include "transfer/workbench/kov_move_it_texts.h"
 #include "transfer/workbench/local_text.h"
 #include "transfer/workbench/thread_ex.h"
 #include "transfer/workbench/views.h"
@@ -45,20 +39,9 @@ namespace {
 
 CkovMoveItDlg* g_mainDialog = nullptr;
 
-// How often a long run lets the window repaint and take a Cancel click.
-constexpr int kEventPumpMs = 30;
-
 QString Text(int id) { return shell::AppText(id); }
 
 using workbench::Local;
-
-QString Tr(const char* text) { return QCoreApplication::translate("kovMoveItDlgClass", text); }
-
-QString StoppedText() { return QCoreApplication::translate("CkovMoveItDlg", "Transfer stopped."); }
-
-QString SkippedText() {
-  return QCoreApplication::translate("CkovMoveItDlg", "Skipped: a file of this name is already on the device.");
-}
 
 // The entry of the source that stands for path on target (a file may be
 // meant for several targets, so the target is part of the lookup).
@@ -69,6 +52,16 @@ FileEntry* EntryBySource(DeviceModel* model, const std::string& path, const std:
   return nullptr;
 }
 
+}  // namespace
+
+namespace workbench {
+
+QString StoppedText() { return QCoreApplication::translate("CkovMoveItDlg", "Transfer stopped."); }
+
+QString SkippedText() {
+  return QCoreApplication::translate("CkovMoveItDlg", "Skipped: a file of this name is already on the device.");
+}
+
 FileEntry* EntryByTargetName(DeviceModel* model, const std::string& name, const std::string& target) {
   if (model == nullptr || model->sourceDevice() == nullptr) return nullptr;
   for (FileEntry& entry : model->sourceDevice()->entries())
@@ -76,73 +69,11 @@ FileEntry* EntryByTargetName(DeviceModel* model, const std::string& name, const 
   return nullptr;
 }
 
-// The completion dialog reads the run's files from the model.
-// A file the run never reached has no result text of its own: it was not
-// sent, because the transfer was cancelled or stopped before it.
-class ModelFiles : public DoneFileSource {
- public:
-  explicit ModelFiles(bool cancelled) : cancelled_(cancelled) {}
-  std::vector<DoneFile> RunFiles(const std::string& target) override {
-    std::vector<DoneFile> files;
-    DeviceModel* model = workbench::Model();
-    if (model == nullptr || model->sourceDevice() == nullptr) return files;
-    const QString notSentText = cancelled_ ? QCoreApplication::translate("CkovMoveItDlg", "Not sent (cancelled)")
-                                           : QCoreApplication::translate("CkovMoveItDlg", "Not sent");
-    const std::string notSent = notSentText.toLocal8Bit().toStdString();
-    const std::string skipped = SkippedText().toLocal8Bit().toStdString();
-    // The queued files in queue order, those the same-name policy skipped
-    // among them.
-    for (const FileEntry& entry : model->sourceDevice()->entries()) {
-      if (entry.targetKey != target || !entry.selected) continue;
-      if (entry.skip) {
-        files.push_back({entry.sourcePath, false, skipped, true});
-        continue;
-      }
-      files.push_back({entry.sourcePath, entry.resultOk,
-                       !entry.resultOk && entry.resultText.empty() ? notSent : entry.resultText});
-    }
-    return files;
-  }
-  int EntryCount(const std::string& target) override {
-    DeviceModel* model = workbench::Model();
-    if (model == nullptr || model->sourceDevice() == nullptr) return 0;
-    std::list<FileEntry> entries;
-    model->sourceDevice()->entriesForTarget(entries, target);
-    return static_cast<int>(entries.size());
-  }
+}  // namespace workbench
 
- private:
-  bool cancelled_;
-};
-
-void SetupFileList(QBasic_ListCtrl* list) {
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(false);
-  list->verticalHeader()->setVisible(false);
-  list->horizontalHeader()->setHighlightSections(false);
-  list->setWordWrap(false);
-  list->setTextElideMode(Qt::ElideMiddle);
-}
-
-// A control's tooltip, which is also what a screen reader says of it: its
-// name (unless the control shows a text of its own) and its description.
-void Describe(QWidget* widget, const QString& text, bool name = true) {
-  widget->setToolTip(text);
-  if (name) widget->setAccessibleName(text);
-  widget->setAccessibleDescription(text);
-}
-
-// The control's style, or else its glyph as an icon, so that the button is
-// never blank without the style files.
-void StyleOrIcon(QPushButton* button, const char* style, const char* glyph, QSize designIcon) {
-  if (shell::ApplyControlStyle(button, style)) return;
-  button->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(glyph) + QStringLiteral(".png")));
-  button->setIconSize(shell::Scaled(designIcon.width(), designIcon.height()));
-}
-
-}  // namespace
+using workbench::EntryByTargetName;
+using workbench::SkippedText;
+using workbench::StoppedText;
 
 CkovMoveItDlg* CkovMoveItDlg::Instance() { return g_mainDialog; }
 
@@ -162,16 +93,7 @@ CkovMoveItDlg::CkovMoveItDlg() : QBasicDialog(nullptr) {
   while (m_pTabSrcList->count() > 0) m_pTabSrcList->removeTab(0);
   while (m_pTabDeviceList->count() > 0) m_pTabDeviceList->removeTab(0);
   SetupLists();
-  m_pButtonOk->setIcon(QIcon(":Resources/start.png"));
-  m_pButtonOk->setIconSize(shell::Scaled(30, 26));
-  setWindowTitle("Ambrosk");
-  CFileListHelper().SetupDestHeader(m_pListDest);
-  RestoreColumnWidths();
-  StyleOrIcon(m_pButtonToLeft, "ButtonLeft", "glyph_left", QSize(22, 14));
-  StyleOrIcon(m_pButtonToright, "ButtonRight", "glyph_right", QSize(22, 14));
-  StyleOrIcon(m_pButtonUp, "ButtonUP", "glyph_up", QSize(14, 14));
-  StyleOrIcon(m_pButtonDown, "ButtonDown", "glyph_down", QSize(14, 14));
-  StyleOrIcon(m_pButtonRemove, "ButtonRemove", "glyph_remove", QSize(14, 14));
+  DecorateForm();
 
   connect(m_frame, &QKovMainWidget::emit_ButClose_clicked, this, &CkovMoveItDlg::on_m_pButClose_clicked);
   connect(m_frame, &QKovMainWidget::emit_ButMin_clicked, this, &CkovMoveItDlg::on_m_pButMin_clicked);
@@ -182,179 +104,8 @@ CkovMoveItDlg::CkovMoveItDlg() : QBasicDialog(nullptr) {
 CkovMoveItDlg::~CkovMoveItDlg() {
   // The worker is joined before anything it could reach goes away.
   m_thread.reset();
-  if (!released_) ReleaseModel();
+  if (!m_released) ReleaseModel();
   if (g_mainDialog == this) g_mainDialog = nullptr;
-}
-
-void CkovMoveItDlg::BuildForm() {
-  using shell::Scaled;
-  setObjectName("kovMoveItDlgClass");
-  resize(Scaled(792, 521));
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(Scaled(11), Scaled(11), Scaled(11), Scaled(11));
-  grid->setSpacing(Scaled(6));
-
-  // Left column: the source files.
-  auto* left = new QVBoxLayout();
-  left->setSpacing(0);
-  m_pTabSrcList = new QTabWidget(this);
-  m_pTabSrcList->setObjectName("m_pTabSrcList");
-  m_pTabSrcList->setMaximumHeight(Scaled(22));
-  m_pTabSrcList->setFocusPolicy(Qt::NoFocus);  // its one tab offers no choice
-  m_pTabSrcList->tabBar()->setFocusPolicy(Qt::NoFocus);
-  left->addWidget(m_pTabSrcList);
-  m_pListSrc = new QBasic_ListCtrl(this);
-  m_pListSrc->setObjectName("m_pListSrc");
-  m_pListSrc->setMinimumWidth(Scaled(290));
-  left->addWidget(m_pListSrc, 1);
-  left->addSpacing(Scaled(6));
-  // The source device's page sits under the source list, level with the
-  // target's page under the destination list.
-  m_pSourceWorkWidget = new QWidget(this);
-  m_pSourceWorkWidget->setObjectName("m_pSourceWorkWidget");
-  m_pSourceWorkWidget->setMinimumHeight(Scaled(64));
-  auto* sourcePages = new QGridLayout(m_pSourceWorkWidget);
-  sourcePages->setContentsMargins(0, 0, 0, 0);
-  left->addWidget(m_pSourceWorkWidget);
-  grid->addLayout(left, 0, 0, 2, 1);
-
-  // Middle: queue and unqueue.
-  auto* middle = new QVBoxLayout();
-  middle->addStretch(1);
-  m_pButtonToright = new QPushButton(this);
-  m_pButtonToright->setObjectName("m_pButtonToright");
-  m_pButtonToright->setMinimumSize(Scaled(48, 23));
-  middle->addWidget(m_pButtonToright);
-  middle->addSpacing(Scaled(10));
-  m_pButtonToLeft = new QPushButton(this);
-  m_pButtonToLeft->setObjectName("m_pButtonToLeft");
-  m_pButtonToLeft->setMinimumSize(Scaled(48, 23));
-  middle->addWidget(m_pButtonToLeft);
-  middle->addStretch(1);
-  grid->addLayout(middle, 0, 1, 2, 1);
-
-  // Right: the targets, their lists and the device page.
-  auto* right = new QVBoxLayout();
-  right->setSpacing(0);
-  m_pTabDeviceList = new QTabWidget(this);
-  m_pTabDeviceList->setObjectName("m_pTabDeviceList");
-  m_pTabDeviceList->setMaximumHeight(Scaled(22));
-  right->addWidget(m_pTabDeviceList);
-  auto* destRow = new QHBoxLayout();
-  destRow->setSpacing(Scaled(6));
-  m_pListDest = new QBasic_ListCtrl(this);
-  m_pListDest->setObjectName("m_pListDest");
-  m_pListDest->setMinimumHeight(Scaled(260));
-  m_pListDest->setIconSize(Scaled(12, 12));  // the state icon fits its 15-pixel column
-  destRow->addWidget(m_pListDest, 1);
-  auto* moves = new QVBoxLayout();
-  moves->setSpacing(Scaled(6));
-  m_pButtonUp = new QPushButton(this);
-  m_pButtonUp->setObjectName("m_pButtonUp");
-  m_pButtonUp->setMinimumSize(Scaled(38, 28));
-  m_pButtonDown = new QPushButton(this);
-  m_pButtonDown->setObjectName("m_pButtonDown");
-  m_pButtonDown->setMinimumSize(Scaled(38, 28));
-  m_pButtonRemove = new QPushButton(this);
-  m_pButtonRemove->setObjectName("m_pButtonRemove");
-  m_pButtonRemove->setMinimumSize(Scaled(38, 28));
-  moves->addWidget(m_pButtonUp);
-  moves->addWidget(m_pButtonDown);
-  moves->addWidget(m_pButtonRemove);
-  moves->addStretch(1);
-  destRow->addLayout(moves);
-  right->addLayout(destRow, 1);
-  right->addSpacing(Scaled(6));
-  m_pWorkWidget = new QWidget(this);
-  m_pWorkWidget->setObjectName("m_pWorkWidget");
-  m_pWorkWidget->setMinimumHeight(Scaled(66));
-  auto* pages = new QGridLayout(m_pWorkWidget);
-  pages->setContentsMargins(0, 0, 0, 0);
-  right->addWidget(m_pWorkWidget);
-  grid->addLayout(right, 0, 2, 2, 1);
-  grid->setColumnStretch(0, 40);
-  grid->setColumnStretch(2, 60);
-
-  m_pProgressBar = new QProgressBar(this);
-  m_pProgressBar->setObjectName("m_pProgressBar");
-  m_pProgressBar->setFormat(QString());
-  m_pProgressBar->setTextVisible(false);
-  m_pProgressBar->setValue(0);
-  grid->addWidget(m_pProgressBar, 2, 0, 1, 3);
-
-  auto* bottom = new QHBoxLayout();
-  m_pStatus = new QPathLabel(this);
-  m_pStatus->setObjectName("m_pStatus");
-  m_pStatus->setMinimumHeight(Scaled(23));
-  m_pStatus->setMinimumWidth(1);
-  m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  bottom->addWidget(m_pStatus, 1);
-  m_pButtonOk = new QPushButton(this);
-  m_pButtonOk->setObjectName("m_pButtonOk");
-  m_pButtonOk->setMinimumSize(Scaled(150, 32));
-  bottom->addWidget(m_pButtonOk);
-  m_pButtonStop = new QPushButton(this);
-  m_pButtonStop->setObjectName("m_pButtonStop");
-  m_pButtonStop->setMinimumSize(Scaled(150, 32));
-  bottom->addWidget(m_pButtonStop);
-  grid->addLayout(bottom, 3, 0, 1, 3);
-
-  // Enter never presses a button the user did not choose: no button of the
-  // window is a default one (Enter on a source row queues it, on purpose).
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-
-  RetranslateForm();
-  connect(m_pListSrc, &QTableWidget::itemClicked, this, &CkovMoveItDlg::on_m_pListSrc_itemClicked);
-  connect(m_pListDest, &QTableWidget::itemClicked, this, &CkovMoveItDlg::on_m_pListDest_itemClicked);
-  connect(m_pTabDeviceList, &QTabWidget::currentChanged, this, &CkovMoveItDlg::on_m_pTabDeviceList_currentChanged);
-  connect(m_pButtonToLeft, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonToLeft_clicked);
-  connect(m_pButtonRemove, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonRemove_clicked);
-  connect(m_pButtonDown, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonDown_clicked);
-  connect(m_pButtonUp, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonUp_clicked);
-  connect(m_pButtonStop, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonStop_clicked);
-  connect(m_pButtonToright, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonToright_clicked);
-  connect(m_pButtonOk, &QPushButton::clicked, this, &CkovMoveItDlg::on_m_pButtonOk_clicked);
-}
-
-void CkovMoveItDlg::RetranslateForm() {
-  m_pButtonOk->setText(Tr("Transfer"));
-  m_pButtonStop->setText(Tr("Cancel"));
-  // Tooltips, and the same texts for screen readers.
-  Describe(m_pButtonToright, Tr("Queue the selected files"));
-  Describe(m_pButtonToLeft, Tr("Take the selected files off the queue"));
-  Describe(m_pButtonUp, Tr("Move up"));
-  Describe(m_pButtonDown, Tr("Move down"));
-  Describe(m_pButtonRemove, Tr("Remove"));
-  Describe(m_pButtonOk, Tr("Send the queued files to their devices"), false);
-  Describe(m_pButtonStop, Tr("Stop the transfer"), false);
-  Describe(m_pListSrc, Tr("Files to send"));
-  Describe(m_pTabSrcList->tabBar(), Tr("Files to send"));
-  Describe(m_pListDest, Tr("Queued files and files on the device"));
-  Describe(m_pTabDeviceList, Tr("Target devices"));
-  Describe(m_pTabDeviceList->tabBar(), Tr("Target devices"));
-  Describe(m_pProgressBar, Tr("Transfer progress"));
-  m_pStatus->setAccessibleName(Tr("Status"));
-}
-
-void CkovMoveItDlg::SetupLists() {
-  SetupFileList(m_pListSrc);
-  // Files and folders dropped on the source list join the current target.
-  m_pListSrc->setAcceptDrops(true);
-  m_pListSrc->viewport()->setAcceptDrops(true);
-  m_pListSrc->viewport()->installEventFilter(this);
-  // Enter queues, Delete takes off the queue.
-  m_pListSrc->installEventFilter(this);
-  m_pListDest->installEventFilter(this);
-  SetupFileList(m_pListDest);
-  CFileListHelper().SetupSourceHeader(m_pListSrc);
-  m_pListSrc->SetRowToolTip([this](int row) { return SourceRowTip(row); });
-  m_pListDest->SetRowToolTip([this](int row) { return DestRowTip(row); });
-}
-
-void CkovMoveItDlg::ApplyStyles() {
-  shell::ApplyControlStyle(m_pTabSrcList, "TabSource");
-  shell::ApplyControlStyle(m_pTabDeviceList, "TabProduct");
-  shell::ApplyControlStyle(m_pButtonOk, "TransferButton");
 }
 
 void CkovMoveItDlg::Initialise() {
@@ -379,7 +130,7 @@ void CkovMoveItDlg::Initialise() {
     QSignalBlocker block(m_pTabDeviceList);
     for (const std::string& name : names) {
       m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
-      tabTargets_.push_back(name);
+      m_tabTargets.push_back(name);
     }
     if (!names.empty()) m_pTabDeviceList->setCurrentIndex(0);
   }
@@ -392,12 +143,12 @@ void CkovMoveItDlg::Initialise() {
   model->buildTargetIds();
 
   for (auto& page : m_sourcePages) page.second->show();
-  for (auto& page : m_targetPages) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+  for (auto& page : m_targetPages) page.second->SendMessage(workbench::kMsgInitialise, 0, nullptr);
 
   SwitchCurrentTarget();
   FixTabOrder();
   m_initialised = true;
-  if (closeRequested_) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
+  if (m_closeRequested) QTimer::singleShot(0, this, &CkovMoveItDlg::on_m_pButClose_clicked);
 }
 
 // ---- pages and the current target -------------------------------------
@@ -413,8 +164,8 @@ void CkovMoveItDlg::AddTargetPage(int id, QBasicWidget* page) {
 }
 
 std::string CkovMoveItDlg::TabTargetName(int index) const {
-  if (index < 0 || index >= static_cast<int>(tabTargets_.size())) return std::string();
-  return tabTargets_[index];
+  if (index < 0 || index >= static_cast<int>(m_tabTargets.size())) return std::string();
+  return m_tabTargets[index];
 }
 
 std::string CkovMoveItDlg::CurrentTargetName() const { return TabTargetName(m_pTabDeviceList->currentIndex()); }
@@ -482,36 +233,36 @@ void CkovMoveItDlg::RebuildOnDeviceRows() {
 
 void CkovMoveItDlg::ResetProgress() {
   m_pProgressBar->setValue(0);
-  SendToTargetPages(msg::kActivate, 0);
-  SendToCurrentPage(msg::kActivate, 1);
+  SendToTargetPages(workbench::kMsgActivate, 0);
+  SendToCurrentPage(workbench::kMsgActivate, 1);
 }
 
 // ---- messages and the status channel -----------------------------------
 
 int CkovMoveItDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case msg::kDeviceReady:
+    case workbench::kMsgDeviceReady:
       if (w == 0 || (widget != nullptr && widget->isHidden())) return 0;
       RebuildQueuedRows();
       RebuildOnDeviceRows();
       ResetProgress();
       if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setPosition(0);
       return 0;
-    case msg::kRecordResult: {
-      const int id = SendToCurrentPage(msg::kRecordResult, 0);
+    case workbench::kMsgRecordResult: {
+      const int id = SendToCurrentPage(workbench::kMsgRecordResult, 0);
       m_results.emplace(CurrentTargetName(), id);  // an existing entry is kept
       return 0;
     }
-    case msg::kStatusLine:
+    case workbench::kMsgStatusLine:
       m_pStatus->setText(w == 0 ? m_statusText : Text(m_lastCode));
       return 0;
-    case msg::kLanguageChanged:
+    case workbench::kMsgLanguageChanged:
       LanguageChanged();
       return 0;
-    case msg::kOneFileDone:
+    case workbench::kMsgOneFileDone:
       OneFileDone();
       return 0;
-    case msg::kRunFinished:
+    case workbench::kMsgRunFinished:
       Finish();
       return 0;
     default:
@@ -527,7 +278,7 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
   } else if (text == vesk::kEventOneFileDown) {
     OneFileDone();
   } else if (text == vesk::kEventRunEnded) {
-    WindowProc(msg::kRecordResult, 0, nullptr);
+    WindowProc(workbench::kMsgRecordResult, 0, nullptr);
   } else {
     m_statusText = Local(text);
     m_pStatus->setText(m_statusText);
@@ -538,7 +289,7 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
 int CkovMoveItDlg::OnStatusCode(int code) {
   m_lastCode = code;
   if (code == 10014)
-    SendToCurrentPage(msg::kConnectionLost, 0);
+    SendToCurrentPage(workbench::kMsgConnectionLost, 0);
   else
     m_pStatus->setText(Text(code));
   return 0;
@@ -548,7 +299,7 @@ int CkovMoveItDlg::OnStatusCode(int code) {
 // found by the entry's result, so a file the run passed over (unsupported
 // type, unreadable source) keeps its queued row.
 void CkovMoveItDlg::OneFileDone() {
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   DeviceModel* model = workbench::Model();
   CFileListHelper helper;
   const std::string target = CurrentTargetName();
@@ -574,7 +325,7 @@ void CkovMoveItDlg::LanguageChanged() {
     shell::AppText(m_statusId, status);
   if (status.contains("%s")) status = shell::FormatPrintf(status, {Local(m_statusArg)});
   m_pStatus->setText(status);
-  SendToAllPages(msg::kLanguageChanged, 0);
+  SendToAllPages(workbench::kMsgLanguageChanged, 0);
   if (m_pTabSrcList->count() > 0) m_pTabSrcList->setTabText(0, Text(106));
   const QString name = QCoreApplication::translate("Application", "Name");
   const QString size = QCoreApplication::translate("Application", "Size");
@@ -583,59 +334,10 @@ void CkovMoveItDlg::LanguageChanged() {
   m_pListDest->setHorizontalHeaderLabels({"  ", name, size, path});
 }
 
-// ---- progress channel ---------------------------------------------------
-
-static bool CancelRaised() {
-  DeviceModel* model = workbench::Model();
-  return model != nullptr && model->cancelRequested();
-}
-
-int CkovMoveItDlg::setRange(int min, int max) {
-  if (CancelRaised()) return 1;
-  m_rangeTag = 1138;
-  m_pProgressBar->setRange(min, max);
-  return 0;
-}
-
-int CkovMoveItDlg::setValue(int value) {
-  if (CancelRaised()) return 0;
-  m_pProgressBar->setValue(value);
-  return 0;
-}
-
-int CkovMoveItDlg::setPosition(int value) {
-  if (CancelRaised()) return 0;
-  m_pProgressBar->setValue(value);
-  KeepWindowAlive();
-  return value;
-}
-
-int CkovMoveItDlg::value() {
-  if (CancelRaised()) return 0;
-  return m_pProgressBar->value();
-}
-
-// One chunk has been copied: the bar advances by one step and the window
-// gets a chance to repaint and to take a Cancel click.
-int CkovMoveItDlg::step() {
-  if (CancelRaised()) return 0;
-  if (m_pProgressBar->value() < m_pProgressBar->maximum()) m_pProgressBar->setValue(m_pProgressBar->value() + 1);
-  m_lastStep = m_pProgressBar->value();
-  KeepWindowAlive();
-  return m_lastStep;
-}
-
-void CkovMoveItDlg::KeepWindowAlive(bool now) {
-  if (!running_) return;
-  if (!now && lastEventPump_.isValid() && lastEventPump_.elapsed() < kEventPumpMs) return;
-  lastEventPump_.start();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 // ---- user actions ---------------------------------------------------------
 
 void CkovMoveItDlg::on_m_pTabDeviceList_selected(const QString&) {
-  if (m_initialised && !running_) SwitchCurrentTarget();
+  if (m_initialised && !m_running) SwitchCurrentTarget();
 }
 
 void CkovMoveItDlg::on_m_pTabDeviceList_currentChanged(int index) {
@@ -663,7 +365,7 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
     rows.push_back(m_pListSrc->currentIndex().row());  // the keyboard's row
   if (rows.empty() || model == nullptr) return;
   QBasicWidget* page = CurrentPage();
-  if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) return;
+  if (page == nullptr || page->SendMessage(workbench::kMsgDeviceReady, 0, nullptr) == 0) return;
   const std::string target = CurrentTargetName();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     FileEntry* entry = EntryBySource(model, helper.SourceRowPath(m_pListSrc, *it), target);
@@ -673,7 +375,7 @@ void CkovMoveItDlg::on_m_pButtonToright_clicked() {
     if (entry->skip) helper.MarkSkipped(m_pListDest, 0, true);
     m_pListSrc->removeRow(*it);
   }
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   HandQueueOrderToModel();
 }
 
@@ -695,7 +397,7 @@ void CkovMoveItDlg::Unqueue() {
     }
     m_pListDest->removeRow(*it);
   }
-  SendToCurrentPage(msg::kQueueChanged, 0);
+  SendToCurrentPage(workbench::kMsgQueueChanged, 0);
   HandQueueOrderToModel();
 }
 
@@ -703,7 +405,7 @@ void CkovMoveItDlg::on_m_pButtonToLeft_clicked() { Unqueue(); }
 
 void CkovMoveItDlg::on_m_pButtonRemove_clicked() {
   Unqueue();
-  SendToCurrentPage(msg::kDeleteFiles, 0, m_pListDest);
+  SendToCurrentPage(workbench::kMsgDeleteFiles, 0, m_pListDest);
 }
 
 void CkovMoveItDlg::on_m_pButtonUp_clicked() {
@@ -742,137 +444,9 @@ void CkovMoveItDlg::HandQueueOrderToModel() {
   model->sourceDevice()->reorder(paths);
 }
 
-// ---- transfer ---------------------------------------------------------------
-
-void CkovMoveItDlg::SetRunControlsEnabled(bool enabled) {
-  for (QWidget* widget : {static_cast<QWidget*>(m_pTabSrcList), static_cast<QWidget*>(m_pListSrc),
-                          static_cast<QWidget*>(m_pButtonToright), static_cast<QWidget*>(m_pButtonToLeft),
-                          static_cast<QWidget*>(m_pTabDeviceList), static_cast<QWidget*>(m_pListDest),
-                          static_cast<QWidget*>(m_pButtonUp), static_cast<QWidget*>(m_pButtonDown),
-                          static_cast<QWidget*>(m_pButtonRemove), static_cast<QWidget*>(m_pButtonOk),
-                          m_pWorkWidget, m_pSourceWorkWidget})
-    widget->setEnabled(enabled);
-}
-
-void CkovMoveItDlg::ToggleRunButtons(bool running) {
-  m_pButtonOk->setVisible(!running);
-  m_pButtonStop->setVisible(running);
-}
-
-void CkovMoveItDlg::on_m_pButtonOk_clicked() {
-  if (workbench::Model() == nullptr || running_ || runPending_ || released_) return;  // never run on a released context
-  SendToAllPages(msg::kEnablePage, 0);
-  SetRunControlsEnabled(false);
-  if (!m_thread) {
-    m_thread = std::make_unique<QThreadEx>();
-    connect(m_thread.get(), &QThreadEx::Emit_RunUIFunction, this, &CkovMoveItDlg::On_moveThreadProc);
-  }
-  // A worker woken at the end of the last run may still be finishing.
-  if (m_thread->isRunning()) m_thread->wait();
-  stopRequested_ = false;
-  runPending_ = true;
-  m_thread->start();
-  ToggleRunButtons(true);
-}
-
-void CkovMoveItDlg::On_moveThreadProc(QThreadEx* pThreadEx) {
-  runPending_ = false;
-  if (workbench::Model() != nullptr && !released_) {
-    running_ = true;
-    lastEventPump_.invalidate();
-    if (!stopRequested_) RunAllTargets();  // Cancel may come before the run begins
-    running_ = false;
-    Finish();
-  }
-  pThreadEx->WakeAll();
-  if (closePending_) on_m_pButClose_clicked();
-}
-
-void CkovMoveItDlg::ShowRunMessage(const QString& text) {
-  shell::ShowMessage(nullptr, shell::MessageKind::Information, "Ambrosk", text);
-}
-
-void CkovMoveItDlg::RunAllTargets() {
-  for (int index = 0; index < m_pTabDeviceList->count() && !stopRequested_; ++index) {
-    DeviceModel* model = workbench::Model();
-    if (model == nullptr) return;
-    {
-      QSignalBlocker block(m_pTabDeviceList);
-      m_pTabDeviceList->setCurrentIndex(index);
-    }
-    if (!SwitchCurrentTarget()) continue;
-    QBasicWidget* page = CurrentPage();
-    if (page == nullptr || page->SendMessage(msg::kDeviceReady, 0, nullptr) == 0) continue;
-    const std::string target = CurrentTargetName();
-    std::list<FileEntry> run;
-    model->sourceDevice()->runList(run, target);
-    // Temporaries left by a killed run hold space the free-space check counts.
-    vesk::removeOrphanTemporaries(vesk::targetFolders(run));
-    if (page->SendMessage(msg::kDoesNotFit, 0, nullptr) != 0) {
-      const QString device = Local(model->targetDevice()->deviceName());
-      ShowRunMessage(shell::FormatPrintf(Text(127), {device, device}));
-      continue;
-    }
-    if (run.empty()) {
-      // Files the same-name policy skipped are told in the summary; only a
-      // target with nothing queued at all gets the message.
-      bool skipped = false;
-      for (const FileEntry& entry : model->sourceDevice()->entries())
-        skipped = skipped || (entry.targetKey == target && entry.selected && entry.skip);
-      if (skipped)
-        m_results.emplace(target, 0);  // nothing ran: no device step, no advice
-      else
-        ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
-      continue;
-    }
-    // Results of an earlier run in this session are not this run's.
-    for (FileEntry& entry : model->sourceDevice()->entries()) {
-      if (entry.targetKey != target || entry.excluded()) continue;
-      entry.resultOk = false;
-      entry.resultText.clear();
-    }
-    model->run();
-  }
-}
-
-void CkovMoveItDlg::Finish() {
-  SendToAllPages(msg::kEnablePage, 1);
-  SetRunControlsEnabled(true);
-  // Stopped by Cancel (or Close), the run did not finish: the line says so.
-  m_statusId = stopRequested_ ? kStatusStopped : 131;
-  m_pStatus->setText(stopRequested_ ? StoppedText() : Text(131));
-  // Close during a run closes once the run has stopped, without the
-  // summary: what did not arrive stays queued in the state file.
-  if (!m_results.empty() && workbench::Model() != nullptr && !closePending_) {
-    ModelFiles files(stopRequested_);
-    CDoneDlg done(&m_results, &files, this);
-    shell::ExecModal(&done);
-  }
-  m_results.clear();
-  ToggleRunButtons(false);
-  m_pProgressBar->setValue(0);
-  if (DeviceModel* model = workbench::Model())
-    if (model->sourceDevice() != nullptr) model->sourceDevice()->removeTransferred();
-  // What later starts handed over during the run is added now.
-  const std::vector<QStringList> pending = std::move(pendingArguments_);
-  pendingArguments_.clear();
-  for (const QStringList& arguments : pending) AddArguments(arguments);
-}
-
-// Stop during a run asks the run to end at its next chunk; otherwise it
-// releases the context (the state file keeps what is still queued).
-void CkovMoveItDlg::on_m_pButtonStop_clicked() {
-  if (running_ || runPending_) {
-    stopRequested_ = true;
-    if (DeviceModel* model = workbench::Model()) model->requestCancel();
-    return;
-  }
-  ReleaseModel();
-}
-
 void CkovMoveItDlg::ReleaseModel() {
-  if (released_) return;
-  released_ = true;
+  if (m_released) return;
+  m_released = true;
   KeepColumnWidths();
   m_pListSrc->setRowCount(0);
   m_pListDest->setRowCount(0);
@@ -886,12 +460,12 @@ void CkovMoveItDlg::ReleaseModel() {
 
 // Close during a run cancels it and closes once it has ended.
 void CkovMoveItDlg::on_m_pButClose_clicked() {
-  if (running_ || runPending_) {
-    closePending_ = true;
+  if (m_running || m_runPending) {
+    m_closePending = true;
     on_m_pButtonStop_clicked();
     return;
   }
-  closePending_ = false;
+  m_closePending = false;
   ReleaseModel();
   QDialog::done(0);
   m_frame->CloseFrame();
@@ -902,7 +476,7 @@ void CkovMoveItDlg::RequestClose() {
     on_m_pButClose_clicked();
     return;
   }
-  closeRequested_ = true;  // Initialise() closes once the window's loop runs
+  m_closeRequested = true;  // Initialise() closes once the window's loop runs
 }
 
 // Escape on the dialog is Close (a run is cancelled first).
@@ -928,7 +502,7 @@ void CkovMoveItDlg::on_m_pButHelp_clicked() {
 }
 
 void CkovMoveItDlg::on_m_pButSetting_clicked() {
-  if (running_ || runPending_ || m_pButtonOk->isHidden() || released_) return;
+  if (m_running || m_runPending || m_pButtonOk->isHidden() || m_released) return;
   emit settingsRequested();
 }
 
@@ -938,9 +512,9 @@ void CkovMoveItDlg::TakeArguments(const QStringList& arguments) {
     m_frame->raise();
     m_frame->activateWindow();
   }
-  if (arguments.isEmpty() || released_) return;
-  if (running_ || runPending_) {
-    pendingArguments_.push_back(arguments);  // the entry list must not change during a run
+  if (arguments.isEmpty() || m_released) return;
+  if (m_running || m_runPending) {
+    m_pendingArguments.push_back(arguments);  // the entry list must not change during a run
     return;
   }
   AddArguments(arguments);
@@ -978,12 +552,12 @@ void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vec
       QSignalBlocker block(m_pTabDeviceList);
       for (const std::string& name : newTargets) {
         m_pTabDeviceList->addTab(new QWidget(), DeviceTabText(name));
-        tabTargets_.push_back(name);
+        m_tabTargets.push_back(name);
       }
     }
     if (DeviceModel* model = workbench::Model()) model->buildTargetIds();
     for (auto& page : m_targetPages)
-      if (before.count(page.first) == 0) page.second->SendMessage(msg::kInitialise, 0, nullptr);
+      if (before.count(page.first) == 0) page.second->SendMessage(workbench::kMsgInitialise, 0, nullptr);
   }
   SwitchCurrentTarget();
   FixTabOrder();
@@ -995,7 +569,7 @@ void CkovMoveItDlg::AddDroppedFiles(const QStringList& paths) {
   DeviceModel* model = workbench::Model();
   const std::string target = CurrentTargetName();
   vesk::Device* device = model == nullptr ? nullptr : model->findTarget(target);
-  if (device == nullptr || paths.isEmpty() || running_ || runPending_ || released_) return;
+  if (device == nullptr || paths.isEmpty() || m_running || m_runPending || m_released) return;
   // Folders are walked for the files the target's profile takes.
   std::vector<std::string> files;
   for (const QString& path : paths) {
@@ -1041,7 +615,7 @@ bool CkovMoveItDlg::eventFilter(QObject* watched, QEvent* event) {
   if (m_pListSrc != nullptr && watched == m_pListSrc->viewport()) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (drag->mimeData()->hasUrls() && !running_ && !runPending_ && !released_) {
+      if (drag->mimeData()->hasUrls() && !m_running && !m_runPending && !m_released) {
         drag->acceptProposedAction();
         return true;
       }
@@ -1076,20 +650,7 @@ void CkovMoveItDlg::keyPressEvent(QKeyEvent* event) {
   QBasicDialog::keyPressEvent(event);
 }
 
-// Tab and Shift+Tab: the lists, the arrows, Up, Down and Remove, the device
-// page's controls, then Transfer (or Cancel during a run).
-void CkovMoveItDlg::FixTabOrder() {
-  std::vector<QWidget*> chain = {m_pListSrc,   m_pButtonToright, m_pButtonToLeft, m_pTabDeviceList,
-                                 m_pListDest,  m_pButtonUp,      m_pButtonDown,   m_pButtonRemove};
-  for (QWidget* area : {m_pSourceWorkWidget, m_pWorkWidget})
-    for (QWidget* child : area->findChildren<QWidget*>())
-      if ((child->focusPolicy() & Qt::TabFocus) && child->window() == window()) chain.push_back(child);
-  chain.push_back(m_pButtonOk);
-  chain.push_back(m_pButtonStop);
-  for (size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
-}
-
-// ---- row tooltips and column widths -------------------------------------
+// ---- row tooltips ---------------------------------------------------------
 
 QString CkovMoveItDlg::SourceRowTip(int row) {
   CFileListHelper helper;
@@ -1108,33 +669,6 @@ QString CkovMoveItDlg::DestRowTip(int row) {
     state = entry != nullptr && entry->skip ? SkippedText() : QCoreApplication::translate("CkovMoveItDlg", "Queued");
   }
   return RowToolTipText(Local(path), Local(helper.CellText(m_pListDest, row, 2)), state);
-}
-
-// The Path widths the user dragged are kept in design pixels, so that they
-// follow the font too.
-void CkovMoveItDlg::RestoreColumnWidths() {
-  if (workbench::Model() == nullptr) return;
-  const SettingsStore& settings = workbench::Settings();
-  const double scale = shell::UiScale();
-  if (settings.sourcePathWidth() > 0)
-    m_pListSrc->setColumnWidth(CFileListHelper::PathColumn(m_pListSrc), int(settings.sourcePathWidth() * scale + 0.5));
-  if (settings.targetPathWidth() > 0)
-    m_pListDest->setColumnWidth(CFileListHelper::PathColumn(m_pListDest),
-                                int(settings.targetPathWidth() * scale + 0.5));
-  for (QBasic_ListCtrl* list : {m_pListSrc, m_pListDest}) {
-    connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this, list](int column, int, int) {
-      if (column == CFileListHelper::PathColumn(list)) widthsDragged_ = true;
-    });
-  }
-}
-
-void CkovMoveItDlg::KeepColumnWidths() {
-  if (!widthsDragged_ || workbench::Model() == nullptr) return;
-  const double scale = shell::UiScale();
-  SettingsStore& settings = workbench::Settings();
-  settings.setPathWidths(int(m_pListSrc->columnWidth(CFileListHelper::PathColumn(m_pListSrc)) / scale + 0.5),
-                         int(m_pListDest->columnWidth(CFileListHelper::PathColumn(m_pListDest)) / scale + 0.5));
-  settings.saveColumnWidths();
 }
 
 void CkovMoveItDlg::OnShutdownOrNot() { emit tutorialRequested(); }

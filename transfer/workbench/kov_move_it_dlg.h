@@ -27,23 +27,23 @@ class QTableWidgetItem;
 class QThreadEx;
 
 // Messages between the main dialog and the device pages.
-namespace msg {
-constexpr int kDeviceReady = 1126;
-constexpr int kShowPage = 1127;
-constexpr int kQueueChanged = 1128;
-constexpr int kEnablePage = 1130;
-constexpr int kRecordResult = 1131;
-constexpr int kStatusLine = 1132;
-constexpr int kLanguageChanged = 1133;
-constexpr int kConnectionLost = 1137;
-constexpr int kDeleteFiles = 1146;
-constexpr int kDoesNotFit = 1147;
-constexpr int kOneFileDone = 1148;
-constexpr int kPageId = 1149;
-constexpr int kInitialise = 1150;
-constexpr int kActivate = 1151;
-constexpr int kRunFinished = 1152;
-}  // namespace msg
+namespace workbench {
+constexpr int kMsgDeviceReady = 1126;
+constexpr int kMsgShowPage = 1127;
+constexpr int kMsgQueueChanged = 1128;
+constexpr int kMsgEnablePage = 1130;
+constexpr int kMsgRecordResult = 1131;
+constexpr int kMsgStatusLine = 1132;
+constexpr int kMsgLanguageChanged = 1133;
+constexpr int kMsgConnectionLost = 1137;
+constexpr int kMsgDeleteFiles = 1146;
+constexpr int kMsgDoesNotFit = 1147;
+constexpr int kMsgOneFileDone = 1148;
+constexpr int kMsgPageId = 1149;
+constexpr int kMsgInitialise = 1150;
+constexpr int kMsgActivate = 1151;
+constexpr int kMsgRunFinished = 1152;
+}  // namespace workbench
 
 class CkovMoveItDlg : public QBasicDialog {
   Q_OBJECT
@@ -82,8 +82,8 @@ class CkovMoveItDlg : public QBasicDialog {
   // Initialise().
   void RequestClose();
 
-  bool IsRunning() const { return running_ || runPending_; }
-  bool IsInsideRun() const { return running_; }
+  bool IsRunning() const { return m_running || m_runPending; }
+  bool IsInsideRun() const { return m_running; }
   const std::map<std::string, int>& Results() const { return m_results; }
 
  public slots:
@@ -120,7 +120,9 @@ class CkovMoveItDlg : public QBasicDialog {
   void tutorialRequested();
 
  private:
+  // The form (kov_move_it_form.cpp).
   void BuildForm();
+  void DecorateForm();
   void SetupLists();
   void ApplyStyles();
   void RetranslateForm();
@@ -178,16 +180,16 @@ class CkovMoveItDlg : public QBasicDialog {
   std::string m_statusArg;
   std::unique_ptr<QThreadEx> m_thread;
 
-  std::vector<std::string> tabTargets_;  // model target name of each tab
-  bool running_ = false;
-  bool runPending_ = false;  // Transfer pressed, the run not begun yet
-  bool stopRequested_ = false;
-  bool closePending_ = false;
-  bool closeRequested_ = false;  // RequestClose() before Initialise()
-  bool released_ = false;
-  bool widthsDragged_ = false;
-  QElapsedTimer lastEventPump_;
-  std::vector<QStringList> pendingArguments_;  // handed over during a run
+  std::vector<std::string> m_tabTargets;  // model target name of each tab
+  bool m_running = false;
+  bool m_runPending = false;  // Transfer pressed, the run not begun yet
+  bool m_stopRequested = false;
+  bool m_closePending = false;
+  bool m_closeRequested = false;  // RequestClose() before Initialise()
+  bool m_released = false;
+  bool m_widthsDragged = false;
+  QElapsedTimer m_lastEventPump;
+  std::vector<QStringList> m_pendingArguments;  // handed over during a run
 
   QTabWidget* m_pTabSrcList = nullptr;
   QBasic_ListCtrl* m_pListSrc = nullptr;
