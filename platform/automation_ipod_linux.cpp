@@ -73,7 +73,8 @@ const Gpod& LoadGpod() {
     LibraryHandle library = LoadLibraryFile("libgpod.so.4");
     if (!library) return;
     // glib's functions are found through libgpod's own dependencies.
-    bool ok = ResolveProc(library, "itdb_parse", gpod.parse) && ResolveProc(library, "itdb_parse_file", gpod.parseFile) &&
+    bool ok = ResolveProc(library, "itdb_parse", gpod.parse) &&
+              ResolveProc(library, "itdb_parse_file", gpod.parseFile) &&
               ResolveProc(library, "itdb_write_file", gpod.writeFile) && ResolveProc(library, "itdb_free", gpod.free) &&
               ResolveProc(library, "itdb_track_new", gpod.trackNew) &&
               ResolveProc(library, "itdb_track_add", gpod.trackAdd) &&
@@ -502,7 +503,8 @@ using Database = std::shared_ptr<IpodDatabase>;
 
 class Track : public ITunesTrack {
  public:
-  Track(std::string name, std::optional<std::string> location) : name_(std::move(name)), location_(std::move(location)) {}
+  Track(std::string name, std::optional<std::string> location)
+      : name_(std::move(name)), location_(std::move(location)) {}
   bool Name(std::string& name) override {
     name = name_;
     return true;
@@ -574,7 +576,8 @@ class Playlist : public ITunesPlaylist {
 class Playlists : public ITunesPlaylistCollection {
  public:
   explicit Playlists(const Database& db) {
-    if (Itdb_Playlist* master = db->master()) items_.push_back(std::make_shared<Playlist>(TracksOf(*db, master), false));
+    if (Itdb_Playlist* master = db->master())
+      items_.push_back(std::make_shared<Playlist>(TracksOf(*db, master), false));
     if (Itdb_Playlist* movies = db->movies()) items_.push_back(std::make_shared<Playlist>(TracksOf(*db, movies), true));
   }
   bool Count(long& count) override {
@@ -673,7 +676,8 @@ std::shared_ptr<AutomationObject> MakeIpodApplication() {
   GError* error = nullptr;
   Itdb_iTunesDB* db = gpod.parse(root.c_str(), &error);
   if (!db) {
-    SetAutomationFailure(AutomationFailure::kUnreadableDevice, "the iPod's database " + root + kDatabase + " cannot be read: " + TakeError(gpod, error));
+    SetAutomationFailure(AutomationFailure::kUnreadableDevice,
+                         "the iPod's database " + root + kDatabase + " cannot be read: " + TakeError(gpod, error));
     Trace(LastAutomationFailure());
     return nullptr;
   }

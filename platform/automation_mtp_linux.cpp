@@ -204,8 +204,8 @@ class Connection {
     }
     while (files) {
       LIBMTP_file_t* next = files->next;
-      entries.push_back({files->item_id, files->filename ? files->filename : "",
-                         files->filetype == LIBMTP_FILETYPE_FOLDER});
+      entries.push_back(
+          {files->item_id, files->filename ? files->filename : "", files->filetype == LIBMTP_FILETYPE_FOLDER});
       mtp_.destroyFile(files);
       files = next;
     }

@@ -146,8 +146,7 @@ bool ReadBlockObjects(sd_bus* bus, std::vector<BlockObject>& objects) {
   }
   sd_bus_message_unref(reply);
   // The service answers in no particular order; unmount in a stable one.
-  std::sort(objects.begin(), objects.end(),
-            [](const BlockObject& a, const BlockObject& b) { return a.path < b.path; });
+  std::sort(objects.begin(), objects.end(), [](const BlockObject& a, const BlockObject& b) { return a.path < b.path; });
   return r >= 0;
 }
 

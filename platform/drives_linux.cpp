@@ -142,7 +142,8 @@ std::string DecodeMountField(const std::string& field) {
         if (field[i + k] < '0' || field[i + k] > '7') octal = false;
       }
       if (octal) {
-        out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
+        out.push_back(
+            static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
         i += 3;
         continue;
       }
@@ -165,8 +166,7 @@ std::vector<MountEntry> ReadMounts() {
     entry.root = DecodeMountField(root);
     entry.mountPoint = DecodeMountField(mountPoint);
     std::string word;
-    while (fields >> word && word != "-") {
-    }
+    while (fields >> word && word != "-") {}
     if (word == "-") {
       fields >> entry.fsType >> entry.source;
       entry.source = DecodeMountField(entry.source);

@@ -90,7 +90,7 @@ enum class FileCall {
   kRename,
   kFreeSpace,
   // Opening, examining, locking and closing files.
-  kOpen,  // OpenForReading, CreateExclusive
+  kOpen,     // OpenForReading, CreateExclusive
   kExamine,  // Examine, ExamineOpen
   kLock,
   kSetPermissions,

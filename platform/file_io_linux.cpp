@@ -18,9 +18,9 @@ namespace {
 
 // What the seam decided for one call.
 struct Verdict {
-  int error = 0;          // fail with this errno
-  size_t limit = 0;       // move at most this many bytes (0: no limit)
-  bool interrupt = false; // answer EINTR once
+  int error = 0;           // fail with this errno
+  size_t limit = 0;        // move at most this many bytes (0: no limit)
+  bool interrupt = false;  // answer EINTR once
 };
 
 std::atomic<bool> g_haveFaults{false};
@@ -89,9 +89,7 @@ bool WriteFully(int fd, const void* data, size_t size) {
     const size_t want = verdict.limit != 0 && size > verdict.limit ? verdict.limit : size;
     bool interrupted = false;
     ssize_t done;
-    do {
-      done = Fails(verdict, interrupted) ? -1 : ::write(fd, at, want);
-    } while (done < 0 && errno == EINTR);
+    do { done = Fails(verdict, interrupted) ? -1 : ::write(fd, at, want); } while (done < 0 && errno == EINTR);
     if (done < 0) return false;
     if (done == 0) {
       errno = EIO;
@@ -235,7 +233,8 @@ bool Retried(FileCall kind, Call call) {
 
 int OpenForReading(const std::string& path, FileFacts& facts) {
   int fd = -1;
-  if (!Retried(FileCall::kOpen, [&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }))
+  if (!Retried(FileCall::kOpen,
+               [&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }))
     return -1;
   if (!ExamineOpen(fd, facts)) {
     const int error = errno;

@@ -19,8 +19,8 @@ struct FileStatus {
   uint64_t size = 0;
   uint64_t device = 0;  // with inode, the file's identity
   uint64_t inode = 0;
-  uint64_t links = 0;   // hard links
-  uint32_t owner = 0;   // user id
+  uint64_t links = 0;           // hard links
+  uint32_t owner = 0;           // user id
   bool othersMayWrite = false;  // group or others hold write permission
 };
 

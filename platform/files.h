@@ -78,11 +78,11 @@ bool ReadWholeFile(const std::string& path, std::string& data);
 // The outcome of ReadRegularFile.
 enum class ReadResult {
   kOk,
-  kMissing,      // nothing at the path (or a dangling link)
-  kCannotOpen,   // no access, a loop of links, ...
-  kNotRegular,   // a folder, device, FIFO or socket: never read
-  kTooLarge,     // over the caller's limit, or grew past it while read
-  kReadFailed,   // an input/output error while reading
+  kMissing,     // nothing at the path (or a dangling link)
+  kCannotOpen,  // no access, a loop of links, ...
+  kNotRegular,  // a folder, device, FIFO or socket: never read
+  kTooLarge,    // over the caller's limit, or grew past it while read
+  kReadFailed,  // an input/output error while reading
 };
 
 // Reads a whole regular file of at most maxBytes bytes; the way every file a

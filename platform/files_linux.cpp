@@ -317,7 +317,10 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
   for (;;) {
     ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { ok = false; break; }
+    if (n < 0) {
+      ok = false;
+      break;
+    }
     if (n == 0) break;
     result.append(buffer, static_cast<size_t>(n));
   }
@@ -327,7 +330,10 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
 }
 
 std::string ByteCountText(uint64_t bytes) {
-  struct Unit { uint64_t size; const char* name; };
+  struct Unit {
+    uint64_t size;
+    const char* name;
+  };
   static const Unit kUnits[] = {{uint64_t(1) << 30, " GiB"}, {uint64_t(1) << 20, " MiB"}, {uint64_t(1) << 10, " KiB"}};
   for (const Unit& u : kUnits) {
     if (bytes >= u.size && bytes % u.size == 0) return std::to_string(bytes / u.size) + u.name;

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct DisplayDevice {
-  std::string address;        // "0000:01:00.0"
+  std::string address;  // "0000:01:00.0"
   uint16_t vendorId = 0;
   uint16_t deviceId = 0;
   bool enabled = true;        // sysfs "enable" reads other than 0

@@ -92,9 +92,9 @@ std::string PciDeviceName(uint16_t vendorId, uint16_t deviceId) {
   char name[1024] = {0};
   // The database file only (no udev hwdb), so the names do not depend on
   // which extra databases a system carries.
-  const char* text = pci_lookup_name(access, name, sizeof name,
-                                     PCI_LOOKUP_VENDOR | PCI_LOOKUP_DEVICE | PCI_LOOKUP_NO_HWDB,
-                                     static_cast<int>(vendorId), static_cast<int>(deviceId));
+  const char* text =
+      pci_lookup_name(access, name, sizeof name, PCI_LOOKUP_VENDOR | PCI_LOOKUP_DEVICE | PCI_LOOKUP_NO_HWDB,
+                      static_cast<int>(vendorId), static_cast<int>(deviceId));
   return text ? text : "";
 }
 
@@ -167,7 +167,8 @@ std::string FirstRenderNode() {
   long best = -1;
   for (const std::string& name : ListFolder(folder, ok)) {
     if (name.compare(0, 7, "renderD") != 0 || name.size() == 7) continue;
-    if (!std::all_of(name.begin() + 7, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
+    if (!std::all_of(name.begin() + 7, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+      continue;
     long number = std::strtol(name.c_str() + 7, nullptr, 10);
     if (best < 0 || number < best) best = number;
   }

@@ -123,7 +123,8 @@ UINT ParseInt(const std::string& text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   uint32_t value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10u + static_cast<uint32_t>(text[i++] - '0');
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+    value = value * 10u + static_cast<uint32_t>(text[i++] - '0');
   return negative ? 0u - value : value;
 }
 
@@ -227,8 +228,7 @@ const std::string* IniFile::Find(const char* section, const char* key) const {
   return k == sec.index.end() ? nullptr : &sec.keys[k->second].value;
 }
 
-DWORD IniFile::GetString(const char* section, const char* key, const char* defaultText, char* out,
-                         DWORD size) const {
+DWORD IniFile::GetString(const char* section, const char* key, const char* defaultText, char* out, DWORD size) const {
   if (!out || size == 0) return 0;
   if (!section) {
     std::vector<const std::string*> names;

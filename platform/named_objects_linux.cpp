@@ -31,8 +31,7 @@ std::string ErrnoText(int code) { return std::strerror(code); }
 
 void SleepMs(long ms) {
   timespec ts{ms / 1000, (ms % 1000) * 1000000L};
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-  }
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
 }
 
 // The small objects (mutex, event) start with a state word so that exactly
@@ -137,8 +136,8 @@ std::string SharedObjectName(const std::string& name) {
   std::string out = "/";
   out.reserve(name.size() + 1);
   for (char c : name) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-                c == '-';
+    bool keep =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     out += keep ? c : '_';
   }
   return out;

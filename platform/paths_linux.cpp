@@ -1,10 +1,10 @@
 #include "platform/paths.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include <vector>
 

@@ -25,7 +25,7 @@ int StartProgram(const std::string& program, const std::vector<std::string>& arg
 struct ProgramEnd {
   bool exited = false;  // by itself, with exitCode
   int exitCode = 0;
-  int signal = 0;       // else the signal that ended it (0: neither)
+  int signal = 0;  // else the signal that ended it (0: neither)
 };
 // Waits for a program StartProgram started (interruptions retried); 0, or
 // the error number when it cannot be waited for.

@@ -98,8 +98,8 @@ constexpr LONG kErrorRegistryIo = 1016;
 
 // Opens or creates subKey below key (every missing key on the way is created).
 // disposition (optional) receives kRegCreatedNewKey or kRegOpenedExistingKey.
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, const char* className, DWORD options,
-                     REGSAM access, const void* security, HKEY* result, DWORD* disposition);
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, const char* className, DWORD options, REGSAM access,
+                     const void* security, HKEY* result, DWORD* disposition);
 // RegCreateKeyExA with the most access the hive allows, default view.
 LONG RegCreateKeyA(HKEY key, const char* subKey, HKEY* result);
 // Opens an existing key; an empty or null subKey opens key itself again.
@@ -111,11 +111,9 @@ LONG RegCloseKey(HKEY key);
 // Reads a value (null or empty name: the default value). With data null only
 // the type and size are reported; with *dataSize too small the size needed is
 // reported with 234 and data is left alone.
-LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, uint8_t* data,
-                      DWORD* dataSize);
+LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, uint8_t* data, DWORD* dataSize);
 // Stores exactly dataSize bytes under the type given.
-LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const uint8_t* data,
-                    DWORD dataSize);
+LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const uint8_t* data, DWORD dataSize);
 LONG RegDeleteValueA(HKEY key, const char* valueName);
 
 // The default value of subKey (of key itself when empty) as text; a key

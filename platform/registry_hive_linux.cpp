@@ -189,8 +189,7 @@ const char* InSchema(const char* sql, const char* schema) {
 Transaction::Transaction(Connection& c, bool write, const std::vector<int>& writerLocks) : c_(c) {
   for (int fd : writerLocks) {
     if (!write || fd < 0) continue;
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
     locked_.push_back(fd);
   }
   result_ = Exec(c_, write ? "BEGIN IMMEDIATE" : "BEGIN");

@@ -19,11 +19,11 @@
 #include "platform/registry_hive_internal.h"
 
 struct platform::RegKeyObject {
-  int hive = 0;                       // hive::HiveKind
-  std::vector<std::string> logical;   // path below the hive root as the caller named it
-  int64_t id = 0;                     // key row; 0 = the virtual kHkeyUsers root, -1 = not yet resolved
+  int hive = 0;                      // hive::HiveKind
+  std::vector<std::string> logical;  // path below the hive root as the caller named it
+  int64_t id = 0;                    // key row; 0 = the virtual kHkeyUsers root, -1 = not yet resolved
   REGSAM access = 0;
-  REGSAM view = 0;                    // kKeyWow64_64Key or 0
+  REGSAM view = 0;  // kKeyWow64_64Key or 0
 };
 
 namespace platform {
@@ -110,8 +110,8 @@ std::unordered_set<RegKeyObject*>& Handles() {
 }
 
 bool IsPredefined(HKEY key) {
-  return key == kHkeyClassesRoot || key == kHkeyCurrentUser || key == kHkeyLocalMachine ||
-         key == kHkeyUsers || key == kHkeyCurrentConfig;
+  return key == kHkeyClassesRoot || key == kHkeyCurrentUser || key == kHkeyLocalMachine || key == kHkeyUsers ||
+         key == kHkeyCurrentConfig;
 }
 
 // A copy of the key object behind a handle (roots are made on the fly).
@@ -287,8 +287,7 @@ LONG OpenImpl(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
   return kErrorSuccess;
 }
 
-LONG CreateImpl(HKEY key, const char* subKey, const char* className, REGSAM access, HKEY* result,
-                DWORD* disposition) {
+LONG CreateImpl(HKEY key, const char* subKey, const char* className, REGSAM access, HKEY* result, DWORD* disposition) {
   if (!result) return kErrorInvalidParameter;
   *result = nullptr;
   KeyCall call(key);
@@ -450,8 +449,7 @@ LONG ApplyChange(Db db, const PlannedChange& p) {
   bool created = false;
   LONG r = kErrorSuccess;
   switch (c.kind) {
-    case RegChange::kCreateKey:
-      return hive::FollowCreating(db, p.walk, nullptr, &id, &created);
+    case RegChange::kCreateKey: return hive::FollowCreating(db, p.walk, nullptr, &id, &created);
     case RegChange::kSetValue:
       r = hive::FollowCreating(db, p.walk, nullptr, &id, &created);
       return r != kErrorSuccess ? r : hive::PutValue(db, id, c.valueName, c.type, c.data.data(), c.data.size());
@@ -540,8 +538,8 @@ LONG RegApplyChanges(const std::vector<RegChange>& changes, size_t* failed) {
 std::string RegistryUserHivePath() { return hive::HivePath(kUserHive); }
 std::string RegistryMachineHivePath() { return hive::HivePath(kMachineHive); }
 
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* className, DWORD, REGSAM access,
-                     const void*, HKEY* result, DWORD* disposition) {
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* className, DWORD, REGSAM access, const void*,
+                     HKEY* result, DWORD* disposition) {
   return CreateImpl(key, subKey, className, access, result, disposition);
 }
 
@@ -553,9 +551,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* res
   return OpenImpl(key, subKey, access, result);
 }
 
-LONG RegOpenKeyA(HKEY key, const char* subKey, HKEY* result) {
-  return OpenImpl(key, subKey, kMaximumAllowed, result);
-}
+LONG RegOpenKeyA(HKEY key, const char* subKey, HKEY* result) { return OpenImpl(key, subKey, kMaximumAllowed, result); }
 
 LONG RegCloseKey(HKEY key) {
   std::lock_guard<std::mutex> lock(hive::Mutex());
@@ -656,20 +652,16 @@ LONG RegSetValueA(HKEY key, const char* subKey, DWORD type, const char* data, DW
   return r;
 }
 
-LONG RegDeleteKeyA(HKEY key, const char* subKey) {
-  return DeleteKeyImpl(key, subKey, 0, false);
-}
+LONG RegDeleteKeyA(HKEY key, const char* subKey) { return DeleteKeyImpl(key, subKey, 0, false); }
 
 LONG RegDeleteKeyExA(HKEY key, const char* subKey, REGSAM access, DWORD) {
   return DeleteKeyImpl(key, subKey, access, false);
 }
 
-LONG RegDeleteTreeA(HKEY key, const char* subKey) {
-  return DeleteKeyImpl(key, subKey, 0, true);
-}
+LONG RegDeleteTreeA(HKEY key, const char* subKey) { return DeleteKeyImpl(key, subKey, 0, true); }
 
-LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, char* className,
-                   DWORD* classNameSize, FILETIME* lastWriteTime) {
+LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, char* className, DWORD* classNameSize,
+                   FILETIME* lastWriteTime) {
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
@@ -706,8 +698,8 @@ LONG RegEnumKeyA(HKEY key, DWORD index, char* name, DWORD nameSize) {
   return RegEnumKeyExA(key, index, name, &size, nullptr, nullptr, nullptr, nullptr);
 }
 
-LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize, DWORD*, DWORD* type,
-                   uint8_t* data, DWORD* dataSize) {
+LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize, DWORD*, DWORD* type, uint8_t* data,
+                   DWORD* dataSize) {
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();
@@ -730,9 +722,9 @@ LONG RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* valueNameSize,
   return CopyOut(bytes, data, dataSize);
 }
 
-LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD*, DWORD* subKeys,
-                      DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
-                      DWORD* maxValueLength, DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
+LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classNameSize, DWORD*, DWORD* subKeys, DWORD* maxSubKeyLength,
+                      DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
+                      DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
   KeyCall call(key);
   if (call.result() != kErrorSuccess) return call.result();
   const RegKeyObject& k = call.key();

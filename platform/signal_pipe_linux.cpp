@@ -74,8 +74,7 @@ SignalPipe::~SignalPipe() {
 
 void SignalPipe::Drain() {
   unsigned char bytes[64];
-  while (readFd_ >= 0 && ::read(readFd_, bytes, sizeof bytes) > 0) {
-  }
+  while (readFd_ >= 0 && ::read(readFd_, bytes, sizeof bytes) > 0) {}
 }
 
 }  // namespace platform

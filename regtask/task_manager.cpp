@@ -110,11 +110,10 @@ void DRegTaskManager::LoadTasks(const char* path) {
     int64_t index = SectionIndex(trimmed, count);
     if (index >= 0) sections.emplace_back(index, trimmed);
   }
-  std::stable_sort(sections.begin(), sections.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  sections.erase(std::unique(sections.begin(), sections.end(),
-                             [](const auto& a, const auto& b) { return a.first == b.first; }),
-                 sections.end());
+  std::stable_sort(sections.begin(), sections.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  sections.erase(
+      std::unique(sections.begin(), sections.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+      sections.end());
   for (const auto& entry : sections) {
     const std::string& s = entry.second;
     RegTask t;
@@ -139,14 +138,9 @@ void DRegTaskManager::Apply(IRegOperator& op, const RegTask& t) {
       if (t.valueType == 0) op.SetStringValue64(root, t.keyPath, t.keyName, t.keyValue);
       if (t.valueType == 2) op.SetDwordValue64(root, t.keyPath, t.keyName, t.dwordValue);
       break;
-    case 2:
-      op.DeleteValue(root, t.keyPath, t.keyName);
-      break;
-    case 3:
-      op.DeleteKeyTree(root, t.keyPath, t.keyName);
-      break;
-    default:
-      break;
+    case 2: op.DeleteValue(root, t.keyPath, t.keyName); break;
+    case 3: op.DeleteKeyTree(root, t.keyPath, t.keyName); break;
+    default: break;
   }
 }
 

@@ -21,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/interprocess/ipc/message_queue.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -170,8 +170,8 @@ Run RunFifo(const std::string& self, size_t size, uint64_t count, bool copy) {
   std::vector<unsigned char> out(size);
   double cpu0 = OwnCpu();
   auto start = Clock::now();
-  pid_t pid = Spawn({self, copy ? "writer-fifo-copy" : "writer-fifo", name, std::to_string(size),
-                     std::to_string(count)});
+  pid_t pid =
+      Spawn({self, copy ? "writer-fifo-copy" : "writer-fifo", name, std::to_string(size), std::to_string(count)});
   if (pid < 0) return run;
   bool ok = true;
   for (uint64_t seq = 0; seq < count && ok; ++seq) {
@@ -211,9 +211,9 @@ Run RunMq(const std::string& self, size_t size, uint64_t count) {
       for (uint64_t seq = 0; seq < count && ok; ++seq) {
         bip::message_queue::size_type received = 0;
         unsigned int priority = 0;
-        if (!queue.timed_receive(out.data(), size, received, priority,
-                                 boost::posix_time::microsec_clock::universal_time() +
-                                     boost::posix_time::milliseconds(kWaitMs))) {
+        if (!queue.timed_receive(
+                out.data(), size, received, priority,
+                boost::posix_time::microsec_clock::universal_time() + boost::posix_time::milliseconds(kWaitMs))) {
           ok = false;
           break;
         }
@@ -224,9 +224,7 @@ Run RunMq(const std::string& self, size_t size, uint64_t count) {
       if (!ok) kill(pid, SIGKILL);
       if (Reap(pid, &run.cpu) && ok) run.wall = wall;
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "message_queue: %s\n", e.what());
-  }
+  } catch (const std::exception& e) { std::fprintf(stderr, "message_queue: %s\n", e.what()); }
   bip::message_queue::remove(name.c_str());
   return run;
 }
@@ -255,7 +253,8 @@ int main(int argc, char** argv) {
     std::string mode = argv[1];
     size_t size = std::strtoul(argv[3], nullptr, 10);
     uint64_t count = std::strtoull(argv[4], nullptr, 10);
-    if (mode == "writer-fifo" || mode == "writer-fifo-copy") return FifoWriter(argv[2], size, count, mode != "writer-fifo");
+    if (mode == "writer-fifo" || mode == "writer-fifo-copy")
+      return FifoWriter(argv[2], size, count, mode != "writer-fifo");
     if (mode == "writer-mq") return MqWriter(argv[2], size, count);
     return 64;
   }

@@ -25,10 +25,10 @@
 #include "platform/paths.h"
 #include "transfer/documents/task_document.h"
 #include "transfer/engine/custom_device.h"
-#include "transfer/engine/engine_env.h"
-#include "transfer/engine/text_table.h"
 #include "transfer/engine/device_model.h"
+#include "transfer/engine/engine_env.h"
 #include "transfer/engine/local_device.h"
+#include "transfer/engine/text_table.h"
 
 namespace {
 

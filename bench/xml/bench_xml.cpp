@@ -16,11 +16,11 @@
 // Usage: bench_xml [ROUNDS]; bench_xml --state-child FILE is the child that
 // loads and saves a state file and reports its costs.
 #include <malloc.h>
-#include <pugixml.hpp>
 #include <sys/wait.h>
 #include <time.h>
 #include <tinyxml2.h>
 #include <unistd.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -76,8 +76,8 @@ std::string MakeDocument(size_t bytes) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<library name=\"bench\">\r\n";
   text.reserve(bytes + 4096);
   for (unsigned i = 0; text.size() < bytes; ++i) {
-    text += "<album id=\"" + std::to_string(i) + "\" title=\"Album &amp; songs " + std::to_string(i * 7) +
-            "\" year='" + std::to_string(1960 + i % 60) + "'>\r\n";
+    text += "<album id=\"" + std::to_string(i) + "\" title=\"Album &amp; songs " + std::to_string(i * 7) + "\" year='" +
+            std::to_string(1960 + i % 60) + "'>\r\n";
     for (int t = 0; t < 4; ++t) {
       text += "  <track n=\"" + std::to_string(t) + "\" path=\"/media/music/a" + std::to_string(i) + "/t" +
               std::to_string(t) + ".mp3\" length=\"" + std::to_string(180 + t) + "\"/>\r\n";
@@ -287,9 +287,9 @@ std::string WriteStateFile(const std::string& folder, int items, uint64_t& bytes
   seed.setSourceDevice("local");
   seed.setTargetDevices("player|other|");
   for (int i = 0; i < items; ++i)
-    seed.addItem("/home/user/Videos/converted/clip_" + std::to_string(i) + ".mp4|M4V|" +
-                     (i % 2 ? "player" : "other") + "|",
-                 "1|", "");
+    seed.addItem(
+        "/home/user/Videos/converted/clip_" + std::to_string(i) + ".mp4|M4V|" + (i % 2 ? "player" : "other") + "|",
+        "1|", "");
   if (!seed.save(path)) std::abort();
   bytes = seed.document()->document().size();
   return path;
@@ -318,7 +318,8 @@ StateRun RunStateChild(const std::string& self, const std::string& path) {
   waitpid(child, &status, 0);
   StateRun r;
   unsigned long long peak = 0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(buffer, "%lf %lf %llu", &r.cpu, &r.wall, &peak) != 3)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(buffer, "%lf %lf %llu", &r.cpu, &r.wall, &peak) != 3)
     std::abort();
   r.peak = double(peak);
   return r;
@@ -330,8 +331,8 @@ std::string Ms(const Spread& s) {
   return text;
 }
 
-void Result(const std::string& name, const std::string& ours, const std::string& peer, double ratio,
-            const char* target, bool met) {
+void Result(const std::string& name, const std::string& ours, const std::string& peer, double ratio, const char* target,
+            bool met) {
   std::printf("@result\txml\t%s\t%s\t%s\t%.2f\t%s\t%s\n", name.c_str(), ours.c_str(), peer.c_str(), ratio, target,
               met ? "met" : "MISSED");
 }
@@ -372,11 +373,11 @@ int main(int argc, char** argv) {
     wc[k] = SpreadOf(walkCpu[k]);
     growth[k] = PeakGrowth(Library(k), text);
   }
-  std::printf("XML, generated document of %.1f MB: %llu elements, %llu attributes, %llu leaf texts "
-              "(median [min-max] of %d interleaved rounds)\n",
-              mb, static_cast<unsigned long long>(expected.elements),
-              static_cast<unsigned long long>(expected.attributes), static_cast<unsigned long long>(expected.texts),
-              rounds);
+  std::printf(
+      "XML, generated document of %.1f MB: %llu elements, %llu attributes, %llu leaf texts "
+      "(median [min-max] of %d interleaved rounds)\n",
+      mb, static_cast<unsigned long long>(expected.elements), static_cast<unsigned long long>(expected.attributes),
+      static_cast<unsigned long long>(expected.texts), rounds);
   std::printf("  (ours x: CXmlDocument's median wall time / this one's; by cpu: the same on CPU time)\n");
   std::printf("  %-12s %24s %7s %7s %24s %7s %7s %16s\n", "parser", "parse", "ours x", "by cpu", "parse + full walk",
               "ours x", "by cpu", "peak growth");
@@ -434,8 +435,8 @@ int main(int argc, char** argv) {
   Result("parse (CXmlDocument vs tinyxml2)", Ms(p[kOurs]), "tinyxml2 " + Ms(p[kTiny]), parseTiny, "< 1.00",
          parseTiny < 1);
   const double walkRatio = w[kOurs].median / w[kPugi].median;
-  Result("parse + full walk (CXmlDocument vs pugixml)", Ms(w[kOurs]), "pugixml " + Ms(w[kPugi]), walkRatio,
-         "<= 0.90", walkRatio <= 0.9);
+  Result("parse + full walk (CXmlDocument vs pugixml)", Ms(w[kOurs]), "pugixml " + Ms(w[kPugi]), walkRatio, "<= 0.90",
+         walkRatio <= 0.9);
   const double walkTiny = w[kOurs].median / w[kTiny].median;
   Result("parse + full walk (CXmlDocument vs tinyxml2)", Ms(w[kOurs]), "tinyxml2 " + Ms(w[kTiny]), walkTiny, "< 1.00",
          walkTiny < 1);
@@ -457,9 +458,9 @@ int main(int argc, char** argv) {
                   sp[s].min / (1 << 20), sp[s].max / (1 << 20));
     std::snprintf(peers, sizeof peers, "file %.1f MB", double(fileBytes[s]) / (1 << 20));
     const double ratio = sp[s].median / double(fileBytes[s]);
-    Result(std::string("state file load+save, peak memory / file size (") + (s == 1 ? "100,000" : "1,000,000") +
-               " items)",
-           ours, peers, ratio, "<= 3.00", ratio <= 3);
+    Result(
+        std::string("state file load+save, peak memory / file size (") + (s == 1 ? "100,000" : "1,000,000") + " items)",
+        ours, peers, ratio, "<= 3.00", ratio <= 3);
   }
   return 0;
 }

@@ -44,7 +44,9 @@ bool LookupAmdCodecServer(std::string& library) {
   if (found) {
     std::vector<uint8_t> data(size + 1, 0);
     found = platform::RegQueryValueExA(key, nullptr, nullptr, &type, data.data(), &size) == 0;
-    if (found) library.assign(reinterpret_cast<const char*>(data.data()), strnlen(reinterpret_cast<const char*>(data.data()), size));
+    if (found)
+      library.assign(reinterpret_cast<const char*>(data.data()),
+                     strnlen(reinterpret_cast<const char*>(data.data()), size));
   }
   platform::RegCloseKey(key);
   return found && !library.empty();
@@ -63,7 +65,8 @@ struct OpenClApi {
 bool CodecClassRegistered() {
   std::string library;
   if (!LookupAmdCodecServer(library) || library.empty()) {
-    Explain("aticodec", "filter type 0: the AMD codec class is not registered (HKCR\\%s has no library)", kCodecServerKey);
+    Explain("aticodec", "filter type 0: the AMD codec class is not registered (HKCR\\%s has no library)",
+            kCodecServerKey);
     return false;
   }
   platform::LibraryHandle handle = platform::LoadLibraryFile(library.c_str());
@@ -143,11 +146,15 @@ int ProbeOpenCl() {
         } else if (DeviceValueAboveZero(cl, devices[0], kDeviceValueA) &&
                    DeviceValueAboveZero(cl, devices[0], kDeviceValueB)) {
           filterType = kFilterTypeAmd;
-          Explain("aticodec", "filter type 7: the OpenCL platform \"%s\" has %u GPU devices answering the codec's "
-                  "device values", vendor.c_str(), gpus);
+          Explain("aticodec",
+                  "filter type 7: the OpenCL platform \"%s\" has %u GPU devices answering the codec's "
+                  "device values",
+                  vendor.c_str(), gpus);
         } else {
-          Explain("aticodec", "filter type 0: the first GPU of the OpenCL platform \"%s\" does not answer the "
-                  "device values 0x10010 and 0x10011 the codec needs", vendor.c_str());
+          Explain("aticodec",
+                  "filter type 0: the first GPU of the OpenCL platform \"%s\" does not answer the "
+                  "device values 0x10010 and 0x10011 the codec needs",
+                  vendor.c_str());
         }
       } else if (cpuResult != CL_SUCCESS && cpuResult != CL_DEVICE_NOT_FOUND) {
         Explain("aticodec", "filter type 0: the CPU devices of the OpenCL platform \"%s\" cannot be counted (error %d)",

@@ -43,20 +43,58 @@ const char* const kEncodeLibrary = "libnvidia-encode.so.1";
 
 // Every entry point of the binding. The Direct3D 9 interop calls do not exist
 // on Linux and are not part of the completeness test.
-const char* const kCudaEntryPoints[] = {
-    "cuInit", "cuMemAllocHost", "cuMemFreeHost", "cuMemcpyDtoH", "cuDeviceComputeCapability",
-    "cuStreamDestroy", "cuCtxDestroy", "cuMemAllocPitch", "cuArrayCreate", "cuModuleGetTexRef",
-    "cuTexRefSetFilterMode", "cuTexRefSetArray", "cuModuleGetFunction", "cuFuncSetBlockShape",
-    "cuTexRefSetAddressMode", "cuModuleLoadData", "cuCtxSynchronize", "cuParamSetSize", "cuParamSeti",
-    "cuParamSetf", "cuParamSetv", "cuParamSetTexRef", "cuLaunchGrid", "cuLaunchGridAsync", "cuMemcpy2D",
-    "cuMemcpy2DAsync", "cuArrayDestroy", "cuMemFree", "cuModuleUnload", "cuModuleLoad",
-    "cuModuleLoadFatBinary", "cuTexRefDestroy", "cuTexRefSetFlags", "cuTexRefSetFormat", "cuMemGetInfo",
-    "cuDeviceGet", "cuCtxCreate", "cuDeviceGetAttribute", "cuStreamCreate", "cuStreamSynchronize",
-    "cuDeviceGetCount", "cuDeviceGetName", "cuDriverGetVersion", "cuTexRefGetAddress", "cuTexRefGetArray",
-    "cuTexRefGetAddressMode", "cuTexRefGetFilterMode", "cuTexRefGetFormat", "cuTexRefGetFlags"};
-const char* const kCuvidEntryPoints[] = {
-    "cuvidCreateDecoder", "cuvidDestroyDecoder", "cuvidMapVideoFrame", "cuvidUnmapVideoFrame",
-    "cuvidCreateVideoParser", "cuvidParseVideoData", "cuvidDecodePicture", "cuvidDestroyVideoParser"};
+const char* const kCudaEntryPoints[] = {"cuInit",
+                                        "cuMemAllocHost",
+                                        "cuMemFreeHost",
+                                        "cuMemcpyDtoH",
+                                        "cuDeviceComputeCapability",
+                                        "cuStreamDestroy",
+                                        "cuCtxDestroy",
+                                        "cuMemAllocPitch",
+                                        "cuArrayCreate",
+                                        "cuModuleGetTexRef",
+                                        "cuTexRefSetFilterMode",
+                                        "cuTexRefSetArray",
+                                        "cuModuleGetFunction",
+                                        "cuFuncSetBlockShape",
+                                        "cuTexRefSetAddressMode",
+                                        "cuModuleLoadData",
+                                        "cuCtxSynchronize",
+                                        "cuParamSetSize",
+                                        "cuParamSeti",
+                                        "cuParamSetf",
+                                        "cuParamSetv",
+                                        "cuParamSetTexRef",
+                                        "cuLaunchGrid",
+                                        "cuLaunchGridAsync",
+                                        "cuMemcpy2D",
+                                        "cuMemcpy2DAsync",
+                                        "cuArrayDestroy",
+                                        "cuMemFree",
+                                        "cuModuleUnload",
+                                        "cuModuleLoad",
+                                        "cuModuleLoadFatBinary",
+                                        "cuTexRefDestroy",
+                                        "cuTexRefSetFlags",
+                                        "cuTexRefSetFormat",
+                                        "cuMemGetInfo",
+                                        "cuDeviceGet",
+                                        "cuCtxCreate",
+                                        "cuDeviceGetAttribute",
+                                        "cuStreamCreate",
+                                        "cuStreamSynchronize",
+                                        "cuDeviceGetCount",
+                                        "cuDeviceGetName",
+                                        "cuDriverGetVersion",
+                                        "cuTexRefGetAddress",
+                                        "cuTexRefGetArray",
+                                        "cuTexRefGetAddressMode",
+                                        "cuTexRefGetFilterMode",
+                                        "cuTexRefGetFormat",
+                                        "cuTexRefGetFlags"};
+const char* const kCuvidEntryPoints[] = {"cuvidCreateDecoder",   "cuvidDestroyDecoder",    "cuvidMapVideoFrame",
+                                         "cuvidUnmapVideoFrame", "cuvidCreateVideoParser", "cuvidParseVideoData",
+                                         "cuvidDecodePicture",   "cuvidDestroyVideoParser"};
 const char* const kEncodeEntryPoints[] = {"NvEncodeAPICreateInstance"};
 
 // Call-site numbers reported with a failing driver call.
@@ -141,7 +179,8 @@ struct SmCores {
   int key;  // (major << 4) + minor
   int cores;
 };
-const SmCores kSmCores[] = {{0x10, 8}, {0x11, 8}, {0x12, 8}, {0x13, 8}, {0x20, 32}, {0x21, 48}, {0x30, 192}, {0x35, 192}};
+const SmCores kSmCores[] = {{0x10, 8},  {0x11, 8},  {0x12, 8},   {0x13, 8},
+                            {0x20, 32}, {0x21, 48}, {0x30, 192}, {0x35, 192}};
 constexpr int kDefaultCoresPerSm = 192;
 
 struct Binding {
@@ -225,7 +264,8 @@ void ReadDeviceFacts(const CudaDriverApi& api, int device, int driverVersion, De
     tcc = 1;
   }
   int result = api.cuDeviceGetAttribute(&facts.computeMode, kAttrComputeMode, device);
-  if (result != kCudaSuccess) KOV_LOG("getCudaAttribute", kLevelInfo, "returned %d -> %s", result, CudaErrorName(result));
+  if (result != kCudaSuccess)
+    KOV_LOG("getCudaAttribute", kLevelInfo, "returned %d -> %s", result, CudaErrorName(result));
 }
 
 // A detection's answer, kept for the life of the process.
@@ -330,7 +370,8 @@ BestCudaDevice gpuGetMaxGflopsGLDeviceIdDRV() {
       Explain("cuda", "device %d \"%s\" is in the prohibited compute mode", device, facts.name);
       continue;
     }
-    const int cores = (facts.major == 9999 && facts.minor == 9999) ? 1 : ConvertSMVer2CoresDRV(facts.major, facts.minor);
+    const int cores =
+        (facts.major == 9999 && facts.minor == 9999) ? 1 : ConvertSMVer2CoresDRV(facts.major, facts.minor);
     if (tcc) {
       Explain("cuda", "device %d \"%s\" runs the TCC driver (compute only)", device, facts.name);
       continue;
@@ -416,7 +457,8 @@ int DetectVideoCard_CUDA_Early_Version(int& modeType, int& deviceCapability) {
   } else if (!cuvid) {
     status = kStatusNoVideoDecoder;
     Explain("cuda", "status 5: %s cannot be loaded", kCuvidLibrary);
-  } else if (!platform::ResolveProc(cuda, "cuInit", cuInit) || !platform::ResolveProc(cuda, "cuCtxCreate", cuCtxCreate) ||
+  } else if (!platform::ResolveProc(cuda, "cuInit", cuInit) ||
+             !platform::ResolveProc(cuda, "cuCtxCreate", cuCtxCreate) ||
              !platform::ResolveProc(cuda, "cuDeviceComputeCapability", cuDeviceComputeCapability) ||
              !platform::ResolveProc(cuda, "cuCtxDestroy", cuCtxDestroy)) {
     status = kStatusEntryPointMissing;

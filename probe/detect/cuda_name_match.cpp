@@ -48,7 +48,7 @@ std::vector<std::string> Alternatives(const std::string& description) {
   std::vector<std::string> parts;
   const std::string inside = description.substr(open + 1, close - open - 1);
   size_t from = 0;
-  for (size_t slash = inside.find('/'); ; slash = inside.find('/', from)) {
+  for (size_t slash = inside.find('/');; slash = inside.find('/', from)) {
     parts.push_back(inside.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
     if (slash == std::string::npos) break;
     from = slash + 1;

@@ -44,15 +44,12 @@ int ModeBit(VAProfile profile) {
     case VAProfileH264High:
     case VAProfileH264ConstrainedBaseline:
     case VAProfileH264MultiviewHigh:
-    case VAProfileH264StereoHigh:
-      return kModeH264;
+    case VAProfileH264StereoHigh: return kModeH264;
     case VAProfileVC1Simple:
     case VAProfileVC1Main:
-    case VAProfileVC1Advanced:
-      return kModeVc1;
+    case VAProfileVC1Advanced: return kModeVc1;
     case VAProfileMPEG2Simple:
-    case VAProfileMPEG2Main:
-      return kModeMpeg2;
+    case VAProfileMPEG2Main: return kModeMpeg2;
     default:
       // The deprecated baseline profile is still reported by some drivers.
       return static_cast<int>(profile) == 5 ? kModeH264 : 0;
@@ -119,7 +116,8 @@ int RunProbe(int& modeMask) {
       platform::CloseFile(fd);
     }
   } else if (libva && libvaDrm) {
-    Explain("dxva", "libva.so.2 or libva-drm.so.2 lacks one of vaGetDisplayDRM, vaInitialize, vaTerminate, "
+    Explain("dxva",
+            "libva.so.2 or libva-drm.so.2 lacks one of vaGetDisplayDRM, vaInitialize, vaTerminate, "
             "vaMaxNumProfiles, vaQueryConfigProfiles");
   }
   platform::FreeLibraryFile(libvaDrm);

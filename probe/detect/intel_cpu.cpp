@@ -70,7 +70,8 @@ bool IntelCPUInfo::IsIntelMediaSDKSupport() {
   // A processor without leaf 1 has no signature; 0 marks it as evaluated.
   signature = 0;
   if (platform::Cpuid(0, regs) && regs[0] >= 1 && platform::Cpuid(1, regs)) signature = static_cast<int32_t>(regs[0]);
-  KOV_LOG("IntelCPUInfo::IsIntelMediaSDKSupport", kLevelInfo, "nProcessorSignature = %x ", static_cast<unsigned>(signature));
+  KOV_LOG("IntelCPUInfo::IsIntelMediaSDKSupport", kLevelInfo, "nProcessorSignature = %x ",
+          static_cast<unsigned>(signature));
   bool quickSync = QuickSyncSignature(signature);
   const std::string text = BrandText();
   KOV_LOG("IntelCPUInfo::IsIntelMediaSDKSupport", kLevelInfo, "strCPUBrand = %s ", text.c_str());

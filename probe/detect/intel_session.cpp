@@ -59,7 +59,7 @@ mfxIMPL last_implementation() { return state().implementation; }
 
 mfxVersion get_best_hardware_apiversion() {
   SessionState& s = state();
-  mfxVersion version {};
+  mfxVersion version{};
   version.Major = 1;
   version.Minor = 0;
   mfxSession session = nullptr;
@@ -69,10 +69,10 @@ mfxVersion get_best_hardware_apiversion() {
             static_cast<int>(status));
     kov::Explain("intelcodec", "mode type 0: MFXInit on any hardware implementation answered %d (%s)",
                  static_cast<int>(status), StatusName(status));
-    return mfxVersion {};
+    return mfxVersion{};
   }
   mfxIMPL implementation = 0;
-  mfxVersion found {};
+  mfxVersion found{};
   s.api->queryImpl(session, &implementation);
   s.api->queryVersion(session, &found);
   s.implementation = implementation;
@@ -106,8 +106,8 @@ bool DetectIntelCardAttachedMonitor(mfxIMPL implementation) {
   platform::VersionParts(device.driverVersion, parts);
   KOV_LOG("intel_common::DetectIntelCardAttachedMonitor", kov::kLevelInfo, "Des - %s Ven - %x ",
           device.description.c_str(), static_cast<unsigned>(device.vendorId));
-  KOV_LOG("intel_common::DetectIntelCardAttachedMonitor", kov::kLevelInfo, "DriverVer - %d.%d.%d.%d ", parts[0], parts[1],
-          parts[2], parts[3]);
+  KOV_LOG("intel_common::DetectIntelCardAttachedMonitor", kov::kLevelInfo, "DriverVer - %d.%d.%d.%d ", parts[0],
+          parts[1], parts[2], parts[3]);
   const bool intel =
       device.vendorId == kIntelVendorId || device.description.find("RDPDD Chained DD") != std::string::npos;
   if (!intel) {

@@ -16,18 +16,18 @@ struct CheckRecord {
   char name[kCheckNameSize];  // the keyword, NUL-terminated
   uint8_t success;            // 1 or 0
   uint8_t unspecified[3];
-  uint32_t payloadBytes;      // cardinfo: n × 1052, else 0
-  int32_t result;             // the check's main value
+  uint32_t payloadBytes;  // cardinfo: n × 1052, else 0
+  int32_t result;         // the check's main value
 };
 static_assert(sizeof(CheckRecord) == 268, "CheckRecord is 268 bytes");
 constexpr size_t kCheckRecordSize = sizeof(CheckRecord);
 
 // One display adapter of the "cardinfo" record.
 struct CardInfoEntry {
-  int32_t index;           // position in the display-adapter device list
-  char description[512];   // not terminated when it fills all 512 bytes
+  int32_t index;          // position in the display-adapter device list
+  char description[512];  // not terminated when it fills all 512 bytes
   uint8_t zero[16];
-  char cudaDriver[260];    // "%d.%d" or empty
+  char cudaDriver[260];  // "%d.%d" or empty
   char cudaCapability[260];
 };
 static_assert(sizeof(CardInfoEntry) == kCardInfoEntrySize, "CardInfoEntry is 1052 bytes");

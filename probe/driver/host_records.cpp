@@ -36,10 +36,16 @@ size_t Utf8Sequence(const unsigned char* s, size_t n) {
   unsigned char c = s[0];
   size_t len;
   uint32_t min;
-  if (c >= 0xC2 && c <= 0xDF) { len = 2; min = 0x80; }
-  else if (c >= 0xE0 && c <= 0xEF) { len = 3; min = 0x800; }
-  else if (c >= 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; }
-  else return 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    min = 0x10000;
+  } else return 0;
   if (n < len) return 0;
   uint32_t cp = c & (0x7F >> len);
   for (size_t i = 1; i < len; ++i) {

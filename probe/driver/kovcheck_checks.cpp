@@ -17,7 +17,7 @@ namespace {
 // the same values again (cardinfo writes only once). The CUDA detection
 // keeps its own answer, and reports mode type 0 on every later call.
 bool g_cardInfoWritten = false;
-std::optional<std::pair<int, int>> g_dxva;        // result code, mode mask
+std::optional<std::pair<int, int>> g_dxva;  // result code, mode mask
 
 // A zero-filled block of size bytes with the record head filled in, or nullptr.
 kov::CheckRecord* AcquireRecord(libutilos::FifoStreamBase* stream, size_t size, const char* keyword) {

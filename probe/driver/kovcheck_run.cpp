@@ -35,8 +35,8 @@ std::string AbsoluteFolder(const std::string& folder) {
 bool FolderExists(const std::string& folder) {
   std::error_code ec;
   auto status = std::filesystem::status(folder, ec);
-  return status.type() != std::filesystem::file_type::not_found &&
-         status.type() != std::filesystem::file_type::none && status.type() != std::filesystem::file_type::unknown;
+  return status.type() != std::filesystem::file_type::not_found && status.type() != std::filesystem::file_type::none &&
+         status.type() != std::filesystem::file_type::unknown;
 }
 
 std::string LocalTimeText() {
@@ -71,9 +71,7 @@ void RunChecks(libutilos::FifoStreamBase* stream, int argc, const char* const* a
       } else if (std::strcmp(word, "intelcodec") == 0) {
         kov_check::check_intelcodec(stream, word);
       }
-    } catch (...) {
-      KOV_LOG(kModule, kLevelInfo, "%s", word);
-    }
+    } catch (...) { KOV_LOG(kModule, kLevelInfo, "%s", word); }
   }
 }
 

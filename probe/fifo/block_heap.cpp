@@ -79,10 +79,12 @@ uint32_t BlockHeap::Splay(Tree tree, uint32_t root, uint32_t key) {
   uint32_t holdLarger = 0, holdSmaller = 0;  // the temporary header's children
   uint32_t leftMax = 0, rightMin = 0;        // 0 = the temporary header
   auto setLarger = [&](uint32_t node, uint32_t value) {
-    if (node) Put(node + kLarger, value); else holdLarger = value;
+    if (node) Put(node + kLarger, value);
+    else holdLarger = value;
   };
   auto setSmaller = [&](uint32_t node, uint32_t value) {
-    if (node) Put(node + kSmaller, value); else holdSmaller = value;
+    if (node) Put(node + kSmaller, value);
+    else holdSmaller = value;
   };
   uint32_t t = root;
   for (uint32_t steps = 0;; ++steps) {
@@ -282,9 +284,7 @@ bool BlockHeap::Format() {
     InsertSize(h);
     InsertAddress(h);
     return true;
-  } catch (const Corrupt&) {
-    return false;
-  }
+  } catch (const Corrupt&) { return false; }
 }
 
 unsigned char* BlockHeap::AllocateUnchecked(uint32_t n) {
@@ -363,9 +363,7 @@ unsigned char* BlockHeap::Allocate(int32_t n) {
   CLocker locker(lock_);
   try {
     return AllocateUnchecked(static_cast<uint32_t>(n));
-  } catch (const Corrupt&) {
-    return nullptr;
-  }
+  } catch (const Corrupt&) { return nullptr; }
 }
 
 bool BlockHeap::FreeUnchecked(uint32_t h) {
@@ -469,25 +467,19 @@ bool BlockHeap::FreeOffset(uint32_t offset) {
   CLocker locker(lock_);
   try {
     return FreeUnchecked(offset - kBlockHeaderSize);
-  } catch (const Corrupt&) {
-    return false;
-  }
+  } catch (const Corrupt&) { return false; }
 }
 
 uint32_t BlockHeap::FreeBytes() const {
   try {
     return Read(kFreeBytes);
-  } catch (const Corrupt&) {
-    return 0;
-  }
+  } catch (const Corrupt&) { return 0; }
 }
 
 uint32_t BlockHeap::UsedBytes() const {
   try {
     return Read(kUsedBytes);
-  } catch (const Corrupt&) {
-    return 0;
-  }
+  } catch (const Corrupt&) { return 0; }
 }
 
 uint32_t BlockHeap::OffsetOf(const void* payload) const {
@@ -504,9 +496,7 @@ unsigned char* BlockHeap::PayloadAt(uint32_t offset, uint32_t* size) const {
     CheckBlock(h);
     if (Get(h + kOwnOffset) != h) return nullptr;
     if (size) *size = Get(h + kSize);
-  } catch (const Corrupt&) {
-    return nullptr;
-  }
+  } catch (const Corrupt&) { return nullptr; }
   return base_ + offset;
 }
 
@@ -577,9 +567,7 @@ bool BlockHeap::Check(Stats* stats) const {
       stats->freePayloadBytes = total;
     }
     return true;
-  } catch (const Corrupt&) {
-    return false;
-  }
+  } catch (const Corrupt&) { return false; }
 }
 
 }  // namespace libutilos

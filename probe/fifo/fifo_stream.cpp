@@ -50,7 +50,7 @@ uint32_t Remaining(bool infinite, Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   if (left <= 0) return 0;
   return left >= static_cast<long long>(platform::kInfiniteWait) ? platform::kInfiniteWait - 1
-                                                                  : static_cast<uint32_t>(left);
+                                                                 : static_cast<uint32_t>(left);
 }
 
 inline void CpuRelax() {

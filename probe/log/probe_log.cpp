@@ -78,10 +78,10 @@ void ProbeLog::writeV(const char* module, int level, const char* format, va_list
 
   // Text occupies at most room bytes; the newline takes the last one.
   const size_t room = kLogLineBufferSize - 1;
-  int header = module ? std::snprintf(line, room + 1, "%02i:%02i:%02i:%03i %s: %s: ", hour, minute, second,
-                                      milli, levelName(level), module)
-                      : std::snprintf(line, room + 1, "%02i:%02i:%02i:%03i %s: ", hour, minute, second, milli,
-                                      levelName(level));
+  int header =
+      module ? std::snprintf(line, room + 1, "%02i:%02i:%02i:%03i %s: %s: ", hour, minute, second, milli,
+                             levelName(level), module)
+             : std::snprintf(line, room + 1, "%02i:%02i:%02i:%03i %s: ", hour, minute, second, milli, levelName(level));
   size_t used = header < 0 ? 0 : (static_cast<size_t>(header) < room ? static_cast<size_t>(header) : room);
   if (used < room) {
     int n = std::vsnprintf(line + used, room - used + 1, format ? format : "", args);

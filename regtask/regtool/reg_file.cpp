@@ -236,7 +236,8 @@ ParseResult Parse(const std::string& raw) {
   if (i >= lines.text.size()) return Fail(1, "empty file");
   std::string header = Trimmed(lines.text[i]);
   if (header != "Windows Registry Editor Version 5.00" && header != "REGEDIT4") {
-    return Fail(static_cast<int>(i + 1), "not a registry file (first line must be \"Windows Registry Editor Version 5.00\")");
+    return Fail(static_cast<int>(i + 1),
+                "not a registry file (first line must be \"Windows Registry Editor Version 5.00\")");
   }
   KeyBlock* current = nullptr;
   for (++i; i < lines.text.size(); ++i) {

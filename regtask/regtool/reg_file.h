@@ -28,7 +28,7 @@ struct ValueEntry {
   std::string name;     // "" for the default value
   bool remove = false;  // "name"=-
   uint32_t type = 0;
-  std::string data;     // the value's bytes (REG_SZ with its zero)
+  std::string data;  // the value's bytes (REG_SZ with its zero)
 };
 
 struct KeyBlock {
@@ -40,7 +40,7 @@ struct KeyBlock {
 
 struct ParseResult {
   bool ok = false;
-  int errorLine = 0;    // 1-based line of the first error
+  int errorLine = 0;  // 1-based line of the first error
   std::string error;
   std::vector<KeyBlock> keys;
 };

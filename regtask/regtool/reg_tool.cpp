@@ -95,8 +95,7 @@ std::string DataText(DWORD type, const std::string& data) {
   char buf[32];
   switch (type) {
     case kRegSz:
-    case kRegExpandSz:
-      return OneLine(data.substr(0, data.find('\0')));
+    case kRegExpandSz: return OneLine(data.substr(0, data.find('\0')));
     case kRegMultiSz: {
       std::string out, item;
       std::vector<std::string> items;
@@ -120,8 +119,7 @@ std::string DataText(DWORD type, const std::string& data) {
       if (data.size() != 8) return Hex(data);
       std::snprintf(buf, sizeof buf, "0x%" PRIx64, LittleEndian(data));
       return buf;
-    default:
-      return Hex(data);
+    default: return Hex(data);
   }
 }
 
@@ -309,7 +307,8 @@ bool EncodeData(const std::string& typeText, const std::string& data, DWORD& typ
       return false;
     }
     bytes.clear();
-    for (size_t i = 0; i < digits.size(); i += 2) bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i < digits.size(); i += 2)
+      bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
     return true;
   }
   problem = "unknown type " + typeText;

@@ -37,9 +37,8 @@ TEST(AutomationTable, RegisteredFactoryMakesObjectsUntilRemoved) {
     EXPECT_EQ(version, "12.9.0.164");
     EXPECT_EQ(script->objects, 2);
     // An object of another kind under the player's identity is not a player.
-    testsupport::ScopedAutomationClass other(platform::kMediaPlayerClass, [] {
-      return std::make_shared<platform::AutomationObject>();
-    });
+    testsupport::ScopedAutomationClass other(platform::kMediaPlayerClass,
+                                             [] { return std::make_shared<platform::AutomationObject>(); });
     EXPECT_EQ(platform::CreateMediaPlayer(), nullptr);
   }
   EXPECT_EQ(script->objects, 0);

@@ -23,10 +23,11 @@ TEST(FakeOpenClTest, FilterTypeTable) {
     bool asksOpenCl;
   } cases[] = {
       {"AMD GPU answering both values", std::string("opencl.platform ") + kAmd + "|2|1|4|8\n", codec, 7, true},
-      {"AMD platform after another one", std::string("opencl.platform Intel(R) Corporation|1|1|0|0\nopencl.platform ") +
-                                             kAmd + "|2|1|4|8\n", codec, 7, true},
-      {"AMD platform first wins", std::string("opencl.platform ") + kAmd +
-                                      "|2|1|4|8\nopencl.platform The pocl project|1|1|0|0\n", codec, 7, true},
+      {"AMD platform after another one",
+       std::string("opencl.platform Intel(R) Corporation|1|1|0|0\nopencl.platform ") + kAmd + "|2|1|4|8\n", codec, 7,
+       true},
+      {"AMD platform first wins",
+       std::string("opencl.platform ") + kAmd + "|2|1|4|8\nopencl.platform The pocl project|1|1|0|0\n", codec, 7, true},
       {"no AMD platform: the last one is used", "opencl.platform Some GPU Vendor|1|0|2|2\n", codec, 7, true},
       {"GPU-only AMD platform", std::string("opencl.platform ") + kAmd + "|1|0|4|8\n", codec, 7, true},
       {"second value 0", std::string("opencl.platform ") + kAmd + "|2|1|4|0\n", codec, 0, true},
@@ -36,8 +37,8 @@ TEST(FakeOpenClTest, FilterTypeTable) {
        true},
       {"no platform", "", codec, 0, true},
       {"class not registered", std::string("opencl.platform ") + kAmd + "|2|1|4|8\n", "", 0, false},
-      {"class library does not load", std::string("opencl.platform ") + kAmd + "|2|1|4|8\n", "/nonexistent/codec.so",
-       0, false},
+      {"class library does not load", std::string("opencl.platform ") + kAmd + "|2|1|4|8\n", "/nonexistent/codec.so", 0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +53,8 @@ TEST(FakeOpenClTest, FilterTypeTable) {
     const std::string answer = "ati " + std::to_string(c.filterType);
     EXPECT_EQ(run.results(), (std::vector<std::string>{answer, answer})) << run.output;
     EXPECT_EQ(run.logOf("get_ati_filter_type"), std::vector<std::string>{"filter_type " + std::to_string(c.filterType)})
-        << "computed and logged once\n" << run.output;
+        << "computed and logged once\n"
+        << run.output;
     EXPECT_EQ(!testsupport::ReadFile(calls).empty(), c.asksOpenCl);
   }
 }

@@ -54,16 +54,16 @@ TEST_F(IntelCpuTest, SignatureOrBrandDecides) {
     const char* brand;
     bool supported;
   } cases[] = {
-      {0x306C3, nullptr, true},                                              // Haswell by signature
-      {0x306C3, "AMD Ryzen 7 5800X 8-Core Processor", true},                 // the brand is not needed
+      {0x306C3, nullptr, true},                               // Haswell by signature
+      {0x306C3, "AMD Ryzen 7 5800X 8-Core Processor", true},  // the brand is not needed
       {0x206A7, nullptr, true},
       {0x306AF, nullptr, true},
-      {0x206A0, nullptr, false},                                             // stepping 0 is left out
-      {0x306A0, "Intel(R) Core(TM) i5-3570K CPU @ 3.40GHz", true},           // the table decides
+      {0x206A0, nullptr, false},                                    // stepping 0 is left out
+      {0x306A0, "Intel(R) Core(TM) i5-3570K CPU @ 3.40GHz", true},  // the table decides
       {0x306A0, "Intel(R) Pentium(R) CPU G2020 @ 2.90GHz", false},
-      {0x306D4, "Intel(R) Core(TM) i5-5200U CPU @ 2.20GHz", false},          // Broadwell: not listed
-      {0x206A0, "       Intel(R) Core(TM) i5-2500K CPU @ 3.30GHz", true},    // leading blanks, at-sign
-      {0x206A0, "Intel(R) Core(TM)   i7-4770K    CPU", true},                // runs of blanks collapse
+      {0x306D4, "Intel(R) Core(TM) i5-5200U CPU @ 2.20GHz", false},        // Broadwell: not listed
+      {0x206A0, "       Intel(R) Core(TM) i5-2500K CPU @ 3.30GHz", true},  // leading blanks, at-sign
+      {0x206A0, "Intel(R) Core(TM)   i7-4770K    CPU", true},              // runs of blanks collapse
       {0x206A0, "Intel(R) Core(TM) i5-2500 CPU @ 3.30GHz", true},
       {0x206A0, "Intel(R) Core(TM) i5-2500X CPU @ 3.30GHz", false},
       {0x206A0, "Intel(R) @ 3.30GHz", false},
@@ -100,9 +100,12 @@ TEST_F(IntelCpuTest, EvaluatedOnceAndLogged) {
   EXPECT_EQ(g_calls, 0) << "CPUID must not run again";
   EXPECT_GT(calls, 0);
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("info: IntelCPUInfo::IsIntelMediaSDKSupport: nProcessorSignature = 306c3 \n"), std::string::npos) << log;
-  EXPECT_NE(log.find("info: IntelCPUInfo::IsIntelMediaSDKSupport: strCPUBrand = Intel(R) Core(TM) i7-4770 CPU @ 3.40GHz \n"),
-            std::string::npos) << log;
+  EXPECT_NE(log.find("info: IntelCPUInfo::IsIntelMediaSDKSupport: nProcessorSignature = 306c3 \n"), std::string::npos)
+      << log;
+  EXPECT_NE(
+      log.find("info: IntelCPUInfo::IsIntelMediaSDKSupport: strCPUBrand = Intel(R) Core(TM) i7-4770 CPU @ 3.40GHz \n"),
+      std::string::npos)
+      << log;
 }
 
 }  // namespace

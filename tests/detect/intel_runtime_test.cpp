@@ -54,19 +54,49 @@ TEST(IntelRuntimeTest, BothRuntimesServeTheSession) {
     std::string apiLog;   // the dispatcher's answer as logged
     int modeType;
   } cases[] = {
-      {"oneVPL GPU runtime", {kGen}, {kHd4000}, "mfxgen.version 1.255\n", "mfxgen",
-       "Intel Media SDK. imp = 1026, API Level: 1.255", 259},
-      {"legacy Media SDK runtime", {kLegacy}, {kHd4000}, "mfxhw.version 1.27\n", "mfxhw",
-       "Intel Media SDK. imp = 1026, API Level: 1.27", 259},
-      {"both: the oneVPL runtime comes first", {kGen, kLegacy}, {kHd4000},
-       "mfxgen.version 1.255\nmfxhw.version 1.27\n", "mfxgen", "Intel Media SDK. imp = 1026, API Level: 1.255", 259},
-      {"the oneVPL runtime fails, the legacy one serves", {kGen, kLegacy}, {kHd4000},
-       "mfxgen.init -3\nmfxhw.version 1.27\n", "mfxhw", "Intel Media SDK. imp = 1026, API Level: 1.27", 259},
+      {"oneVPL GPU runtime",
+       {kGen},
+       {kHd4000},
+       "mfxgen.version 1.255\n",
+       "mfxgen",
+       "Intel Media SDK. imp = 1026, API Level: 1.255",
+       259},
+      {"legacy Media SDK runtime",
+       {kLegacy},
+       {kHd4000},
+       "mfxhw.version 1.27\n",
+       "mfxhw",
+       "Intel Media SDK. imp = 1026, API Level: 1.27",
+       259},
+      {"both: the oneVPL runtime comes first",
+       {kGen, kLegacy},
+       {kHd4000},
+       "mfxgen.version 1.255\nmfxhw.version 1.27\n",
+       "mfxgen",
+       "Intel Media SDK. imp = 1026, API Level: 1.255",
+       259},
+      {"the oneVPL runtime fails, the legacy one serves",
+       {kGen, kLegacy},
+       {kHd4000},
+       "mfxgen.init -3\nmfxhw.version 1.27\n",
+       "mfxhw",
+       "Intel Media SDK. imp = 1026, API Level: 1.27",
+       259},
       // Adapters count in PCI address order: the Intel one is the second.
-      {"second adapter", {kGen}, {kGtx760, {"0000:02:00.0", 0x030000, 0x8086, 0x0162, true, "i915", ""}},
-       "mfxgen.version 1.255\nmfxgen.impl 0x405\n", "mfxgen", "Intel Media SDK. imp = 1029, API Level: 1.255", 259},
-      {"the adapter is no Intel one", {kGen}, {kGtx760}, "mfxgen.version 1.255\n", "mfxgen",
-       "Intel Media SDK. imp = 1026, API Level: 1.255", 0},
+      {"second adapter",
+       {kGen},
+       {kGtx760, {"0000:02:00.0", 0x030000, 0x8086, 0x0162, true, "i915", ""}},
+       "mfxgen.version 1.255\nmfxgen.impl 0x405\n",
+       "mfxgen",
+       "Intel Media SDK. imp = 1029, API Level: 1.255",
+       259},
+      {"the adapter is no Intel one",
+       {kGen},
+       {kGtx760},
+       "mfxgen.version 1.255\n",
+       "mfxgen",
+       "Intel Media SDK. imp = 1026, API Level: 1.255",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,8 +107,8 @@ TEST(IntelRuntimeTest, BothRuntimesServeTheSession) {
     for (const auto& adapter : c.adapters) pci.AddDevice(adapter);
     testsupport::ScratchDir work;
     const std::string calls = work / "calls.txt";
-    const RunResult run = RunDetect({c.runtimes, "", c.config + "calls " + calls + "\n", root.path(), {"intel"}},
-                                    work.path());
+    const RunResult run =
+        RunDetect({c.runtimes, "", c.config + "calls " + calls + "\n", root.path(), {"intel"}}, work.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.results(), std::vector<std::string>{"intel " + std::to_string(c.modeType)}) << run.output;
     EXPECT_TRUE(run.hasLog("info", "intel_common::get_best_hardware_apiversion", c.apiLog)) << run.output;
@@ -102,9 +132,9 @@ TEST(IntelRuntimeTest, NoRuntimeAnswers) {
   pci.AddDevice(kHd4000);
   testsupport::ScratchDir work;
   const std::string calls = work / "calls.txt";
-  const RunResult run = RunDetect(
-      {{kGen, kLegacy}, "", "mfxgen.init -3\nmfxhw.init -3\ncalls " + calls + "\n", root.path(), {"intel"}},
-      work.path());
+  const RunResult run =
+      RunDetect({{kGen, kLegacy}, "", "mfxgen.init -3\nmfxhw.init -3\ncalls " + calls + "\n", root.path(), {"intel"}},
+                work.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   // Both runtimes were asked, the oneVPL one first.
   const std::vector<std::string> made = Calls(calls);

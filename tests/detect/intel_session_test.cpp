@@ -65,12 +65,13 @@ TEST_F(IntelSessionTest, SessionOpensOnAnIntelAdapter) {
   EXPECT_EQ(g_script.inits, 2);
   EXPECT_EQ(g_script.closes, 1) << "the probing session is closed, the kept one stays open";
   EXPECT_EQ(g_script.lastRequested, MFX_IMPL_HARDWARE | MFX_IMPL_VIA_VAAPI);
-  for (const char* line : {
-           "info: intel_common::get_best_hardware_apiversion: Intel Media SDK. imp = 1026, API Level: 1.35\n",
-           "info: intel_common::DetectIntelCardAttachedMonitor: Des - Intel Corporation IvyBridge GT2 [HD Graphics 4000] Ven - 8086 \n",
-           "info: intel_common::DetectIntelCardAttachedMonitor: DriverVer - 6.1.0.13 \n",
-           "info: intel_common::init_mfx_session: - before init - 0 \n",
-           "info: intel_common::init_mfx_session: - after init - 0 \n"}) {
+  for (const char* line :
+       {"info: intel_common::get_best_hardware_apiversion: Intel Media SDK. imp = 1026, API Level: 1.35\n",
+        "info: intel_common::DetectIntelCardAttachedMonitor: Des - Intel Corporation IvyBridge GT2 [HD Graphics 4000] "
+        "Ven - 8086 \n",
+        "info: intel_common::DetectIntelCardAttachedMonitor: DriverVer - 6.1.0.13 \n",
+        "info: intel_common::init_mfx_session: - before init - 0 \n",
+        "info: intel_common::init_mfx_session: - after init - 0 \n"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "in\n" << log;
   }
 }
@@ -85,8 +86,10 @@ TEST_F(IntelSessionTest, NoSessionWithoutAnIntelAdapterBehindTheImplementation) 
       {"software implementation", {kIntelHd4000}, MFX_IMPL_SOFTWARE, false},
       {"second adapter missing", {kIntelHd4000}, MFX_IMPL_HARDWARE2, false},
       {"adapter 0 is NVIDIA", {kGtx760}, MFX_IMPL_HARDWARE, true},
-      {"disabled Intel is no adapter", {{"0000:00:02.0", 0x030000, 0x8086, 0x0162, false, "", ""}, kGtx760},
-       MFX_IMPL_HARDWARE, true},
+      {"disabled Intel is no adapter",
+       {{"0000:00:02.0", 0x030000, 0x8086, 0x0162, false, "", ""}, kGtx760},
+       MFX_IMPL_HARDWARE,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +120,8 @@ TEST_F(IntelSessionTest, DispatcherFailuresEndInNoSession) {
   EXPECT_FALSE(intel_common::init_mfx_session());
   std::string log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("info: intel_common::get_best_hardware_apiversion: Intel Media SDK. MFXInit Fail -3\n"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
   EXPECT_EQ(log.find("- before init -"), std::string::npos) << log;
 
   // The probe works, the kept session does not open.
@@ -139,23 +143,47 @@ TEST_F(IntelSessionTest, ExplanationsGiveTheDispatchersCodes) {
     mfxStatus openStatus;
     std::string reasons;
   } cases[] = {
-      {"no runtime", {kIntelHd4000}, MFX_IMPL_HARDWARE, MFX_ERR_UNSUPPORTED, MFX_ERR_NONE,
+      {"no runtime",
+       {kIntelHd4000},
+       MFX_IMPL_HARDWARE,
+       MFX_ERR_UNSUPPORTED,
+       MFX_ERR_NONE,
        "intelcodec\tmode type 0: MFXInit on any hardware implementation answered -3 (MFX_ERR_UNSUPPORTED, no runtime "
        "serves it)\n"},
-      {"session on the Intel adapter", {kIntelHd4000}, MFX_IMPL_HARDWARE | MFX_IMPL_VIA_VAAPI, MFX_ERR_NONE, MFX_ERR_NONE,
+      {"session on the Intel adapter",
+       {kIntelHd4000},
+       MFX_IMPL_HARDWARE | MFX_IMPL_VIA_VAAPI,
+       MFX_ERR_NONE,
+       MFX_ERR_NONE,
        "intelcodec\tMFXInit on any hardware implementation opened implementation 1026, API 1.35\n"
        "intelcodec\tmode type 259: a hardware session on implementation 1026, API 1.35\n"},
-      {"kept session fails", {kIntelHd4000}, MFX_IMPL_HARDWARE, MFX_ERR_NONE, MFX_ERR_DEVICE_FAILED,
+      {"kept session fails",
+       {kIntelHd4000},
+       MFX_IMPL_HARDWARE,
+       MFX_ERR_NONE,
+       MFX_ERR_DEVICE_FAILED,
        "intelcodec\tMFXInit on any hardware implementation opened implementation 2, API 1.35\n"
        "intelcodec\tmode type 0: MFXInit on hardware implementation 2 answered -17 (MFX_ERR_DEVICE_FAILED)\n"},
-      {"adapter is NVIDIA", {kGtx760}, MFX_IMPL_HARDWARE, MFX_ERR_NONE, MFX_ERR_NONE,
+      {"adapter is NVIDIA",
+       {kGtx760},
+       MFX_IMPL_HARDWARE,
+       MFX_ERR_NONE,
+       MFX_ERR_NONE,
        "intelcodec\tMFXInit on any hardware implementation opened implementation 2, API 1.35\n"
        "intelcodec\tmode type 0: hardware implementation 2 is on adapter 1 \"NVIDIA Corporation GK104 [GeForce GTX "
        "760]\", which is no Intel one\n"},
-      {"second adapter missing", {kIntelHd4000}, MFX_IMPL_HARDWARE2, MFX_ERR_NONE, MFX_ERR_NONE,
+      {"second adapter missing",
+       {kIntelHd4000},
+       MFX_IMPL_HARDWARE2,
+       MFX_ERR_NONE,
+       MFX_ERR_NONE,
        "intelcodec\tMFXInit on any hardware implementation opened implementation 5, API 1.35\n"
        "intelcodec\tmode type 0: hardware implementation 5 has no enabled display adapter 2\n"},
-      {"software implementation", {kIntelHd4000}, MFX_IMPL_SOFTWARE, MFX_ERR_NONE, MFX_ERR_NONE,
+      {"software implementation",
+       {kIntelHd4000},
+       MFX_IMPL_SOFTWARE,
+       MFX_ERR_NONE,
+       MFX_ERR_NONE,
        "intelcodec\tMFXInit on any hardware implementation opened implementation 1, API 1.35\n"
        "intelcodec\tmode type 0: implementation 1 is no hardware one\n"},
   };

@@ -58,19 +58,23 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
   testsupport::ScratchDir work;
   std::vector<std::string> libraries = detecttest::CudaLibraries();
   libraries.insert(libraries.end(), {"libOpenCL.so.1", "libva.so.2", "libva-drm.so.2"});
-  const RunResult run = RunDetect({libraries, "",
+  const RunResult run = RunDetect({libraries,
+                                   "",
                                    "cuda.device NVIDIA GeForce GTX 760|3.0|8|1000000|0|0\n"
                                    "opencl.platform Advanced Micro Devices, Inc.|2|1|4|8\n"
                                    "va.profiles 6 8 1\n",
-                                   root.path(), {"cardinfo", "dxva", "cuda", "aticodec", "cuda"}},
+                                   root.path(),
+                                   {"cardinfo", "dxva", "cuda", "aticodec", "cuda"}},
                                   work.path(), KOVCHECK_HOST);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> records = Records(run);
-  EXPECT_EQ(RecordOf(records, "cardinfo"),
-            std::string("{\"check\":\"cardinfo\",\"success\":1,\"payload\":2104,\"result\":0,\"tail\":[],\"adapters\":[") +
-                kGtx760Entry + "," + kRadeonEntry + "]}");
+  EXPECT_EQ(
+      RecordOf(records, "cardinfo"),
+      std::string("{\"check\":\"cardinfo\",\"success\":1,\"payload\":2104,\"result\":0,\"tail\":[],\"adapters\":[") +
+          kGtx760Entry + "," + kRadeonEntry + "]}");
   EXPECT_EQ(RecordOf(records, "dxva"), "{\"check\":\"dxva\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
-  EXPECT_EQ(RecordOf(records, "aticodec"), "{\"check\":\"aticodec\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
+  EXPECT_EQ(RecordOf(records, "aticodec"),
+            "{\"check\":\"aticodec\",\"success\":1,\"payload\":0,\"result\":7,\"tail\":[]}");
   // The probe keeps the first answer: the second "cuda" reports the same
   // status and capability, with mode type 0.
   std::vector<std::string> cuda;
@@ -86,11 +90,13 @@ TEST(KovcheckHostTest, FakeNvidiaAndAmdMachine) {
   // Kovcheck's log goes to the host's standard error.
   EXPECT_NE(run.errors.find("info: GetVideoCardInfoEx:  Cards = 3, Enables = 2\n"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: DetectVideoCard_CUDA: bestCudaDetectInfo 1,0,153600,3,0,NVIDIA GeForce GTX 760\n"),
-            std::string::npos) << run.errors;
+            std::string::npos)
+      << run.errors;
   const size_t first = run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 1 , devCap = 56\n");
   EXPECT_NE(first, std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("info: kov_check::check_cuda: cudaStatus = 0 , modeType = 0 , devCap = 56\n", first),
-            std::string::npos) << run.errors;
+            std::string::npos)
+      << run.errors;
   EXPECT_NE(run.errors.find("info: get_ati_filter_type: filter_type 7\n"), std::string::npos) << run.errors;
 }
 
@@ -119,8 +125,7 @@ TEST(KovcheckHostTest, RecordsAreReadWhileKovcheckRuns) {
   testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
   testsupport::ScopedEnv registryDir("FERRONA_REGISTRY_DIR", registry.path());
 
-  testsupport::ChildProcess host(
-      {KOVCHECK_HOST, "--size", "8192", "cardinfo", "dxva", "dxva", "dxva", "dxva", "cuda"});
+  testsupport::ChildProcess host({KOVCHECK_HOST, "--size", "8192", "cardinfo", "dxva", "dxva", "dxva", "dxva", "cuda"});
   ASSERT_TRUE(host.started());
   std::string line;
   // These come while Kovcheck still runs, held in its device scan.
@@ -143,8 +148,11 @@ TEST(KovcheckHostTest, IntelHd4000BeforeNvidiaHidesIt) {
   testsupport::ScratchDir work;
   // "cuda" alone: the cardinfo check runs first, before any processor record
   // exists, so the Intel adapter fails the Quick Sync test on any processor.
-  const RunResult run = RunDetect({detecttest::CudaLibraries(), "",
-                                   "cuda.device NVIDIA GeForce GTX 760|3.0|8|1000000|0|0\n", root.path(), {"cuda"}},
+  const RunResult run = RunDetect({detecttest::CudaLibraries(),
+                                   "",
+                                   "cuda.device NVIDIA GeForce GTX 760|3.0|8|1000000|0|0\n",
+                                   root.path(),
+                                   {"cuda"}},
                                   work.path(), KOVCHECK_HOST);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> records = Records(run);

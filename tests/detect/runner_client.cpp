@@ -1,7 +1,7 @@
 #include "runner_client.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,9 +76,12 @@ bool RunResult::hasLog(const std::string& wantedLevel, const std::string& wanted
 void RegisterAmdCodecClass(const std::string& library) {
   platform::HKEY key = nullptr;
   ASSERT_EQ(platform::RegCreateKeyA(platform::kHkeyClassesRoot,
-                                    "CLSID\\{758C0F02-DF95-11D2-8E75-00104B93CF06}\\InprocServer32", &key), 0);
-  EXPECT_EQ(platform::RegSetValueExA(key, nullptr, 0, platform::kRegSz, reinterpret_cast<const uint8_t*>(library.c_str()),
-                                     static_cast<platform::DWORD>(library.size() + 1)), 0);
+                                    "CLSID\\{758C0F02-DF95-11D2-8E75-00104B93CF06}\\InprocServer32", &key),
+            0);
+  EXPECT_EQ(
+      platform::RegSetValueExA(key, nullptr, 0, platform::kRegSz, reinterpret_cast<const uint8_t*>(library.c_str()),
+                               static_cast<platform::DWORD>(library.size() + 1)),
+      0);
   platform::RegCloseKey(key);
 }
 
@@ -138,7 +141,8 @@ RunResult RunDetect(const RunSpec& spec, const std::string& work, const std::str
     return result;
   }
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    result.output.append(buffer, static_cast<size_t>(n));
   close(pipeFds[0]);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -19,7 +19,8 @@ TEST(ThisMachineTest, MediaSdkWithoutRuntimeGivesModeZero) {
   const RunResult run = RunDetect({{}, "", "", "", {"intel", "intel"}}, work.path());
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = run.logOf("intel_common::get_best_hardware_apiversion");
-  if (!lines.empty() && lines[0].rfind("Intel Media SDK. imp = ", 0) == 0) GTEST_SKIP() << "a Media SDK runtime is installed";
+  if (!lines.empty() && lines[0].rfind("Intel Media SDK. imp = ", 0) == 0)
+    GTEST_SKIP() << "a Media SDK runtime is installed";
   ASSERT_EQ(lines.size(), 1u) << "the session is tried once\n" << run.output;
   EXPECT_EQ(lines[0].rfind("Intel Media SDK. MFXInit Fail -", 0), 0u) << lines[0];
   EXPECT_EQ(run.results(), (std::vector<std::string>{"intel 0", "intel 0"}));

@@ -42,9 +42,12 @@ class VideoCardsTest : public ::testing::Test {
         const unsigned char* e = block.data() + static_cast<size_t>(i) * kov::kCardInfoEntrySize;
         Entry entry;
         std::memcpy(&entry.index, e, 4);
-        entry.description.assign(reinterpret_cast<const char*>(e + 4), strnlen(reinterpret_cast<const char*>(e + 4), 512));
-        entry.version.assign(reinterpret_cast<const char*>(e + 532), strnlen(reinterpret_cast<const char*>(e + 532), 260));
-        entry.capability.assign(reinterpret_cast<const char*>(e + 792), strnlen(reinterpret_cast<const char*>(e + 792), 260));
+        entry.description.assign(reinterpret_cast<const char*>(e + 4),
+                                 strnlen(reinterpret_cast<const char*>(e + 4), 512));
+        entry.version.assign(reinterpret_cast<const char*>(e + 532),
+                             strnlen(reinterpret_cast<const char*>(e + 532), 260));
+        entry.capability.assign(reinterpret_cast<const char*>(e + 792),
+                                strnlen(reinterpret_cast<const char*>(e + 792), 260));
         for (int z = 516; z < 532; ++z) EXPECT_EQ(e[z], 0) << "reserved bytes are zero";
         entries.push_back(entry);
       }
@@ -76,7 +79,8 @@ TEST_F(VideoCardsTest, DisabledAdapterIsCountedButNotListed) {
   EXPECT_EQ(entries[0].index, 0u);
   EXPECT_EQ(entries[0].description, "Red Hat, Inc. Virtio 1.0 GPU");
   EXPECT_EQ(entries[1].index, 2u);
-  EXPECT_EQ(entries[1].description, "Advanced Micro Devices, Inc. [AMD/ATI] Ellesmere [Radeon RX 470/480/570/570X/580/580X/590]");
+  EXPECT_EQ(entries[1].description,
+            "Advanced Micro Devices, Inc. [AMD/ATI] Ellesmere [Radeon RX 470/480/570/570X/580/580X/590]");
   EXPECT_EQ(entries[1].version, "");
   EXPECT_EQ(entries[1].capability, "");
   EXPECT_EQ(kov::processVendorFlags().bits, static_cast<uint32_t>(kov::VendorFlags::kAmd));
@@ -92,10 +96,18 @@ TEST_F(VideoCardsTest, IntelAdapterNeedsQuickSyncOrIris) {
     size_t listed;                // entries with a description
     uint32_t flags;
   } cases[] = {
-      {"Iris kept without the processor record", {kIris, kRadeon}, 0, 2, kov::VendorFlags::kIntel | kov::VendorFlags::kAmd},
+      {"Iris kept without the processor record",
+       {kIris, kRadeon},
+       0,
+       2,
+       kov::VendorFlags::kIntel | kov::VendorFlags::kAmd},
       {"HD 4000 ends the pass before NVIDIA", {kHd4000, kGtx760}, 0, 1, 0},
       {"HD 4000 on a processor without Quick Sync", {kHd4000, kRadeon}, 0x306A0, 1, 0},
-      {"HD 4000 on a Quick Sync processor", {kHd4000, kRadeon}, 0x306A9, 2, kov::VendorFlags::kIntel | kov::VendorFlags::kAmd},
+      {"HD 4000 on a Quick Sync processor",
+       {kHd4000, kRadeon},
+       0x306A9,
+       2,
+       kov::VendorFlags::kIntel | kov::VendorFlags::kAmd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,9 +132,7 @@ TEST_F(VideoCardsTest, IntelAdapterNeedsQuickSyncOrIris) {
     for (const Entry& e : entries) listed += e.description.empty() ? 0 : 1;
     EXPECT_EQ(listed, c.listed);
     EXPECT_EQ(entries[0].index, 0u);
-    if (c.listed < entries.size()) {
-      EXPECT_EQ(entries[1].index, 0u) << "unexamined entries stay zero";
-    }
+    if (c.listed < entries.size()) { EXPECT_EQ(entries[1].index, 0u) << "unexamined entries stay zero"; }
     EXPECT_EQ(kov::processVendorFlags().bits, c.flags);
     kov::setCurrentIntelCPUInfo(nullptr);
   }
@@ -138,7 +148,8 @@ TEST_F(VideoCardsTest, MissingDeviceListFailsBothPassesAndTheListing) {
   kov::DetectAllVideoCardInfos();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("info: DetectAllVideoCardInfos: Query for VideoController failed. Error code = 2\n"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
 }
 
 TEST_F(VideoCardsTest, FillingNeverPassesTheCountedEntries) {
@@ -162,11 +173,15 @@ TEST_F(VideoCardsTest, ControllerListingLogsNameAndDriver) {
   kov::DetectAllVideoCardInfos();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("info: DetectAllVideoCardInfos: NVIDIA Corporation GK104 [GeForce GTX 760] nvidia 535.104.05\n"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("info: DetectAllVideoCardInfos: Red Hat, Inc. Virtio 1.0 GPU virtio-pci 6.1.0-13-amd64\n"),
-            std::string::npos) << log;
-  EXPECT_NE(log.find("info: DetectAllVideoCardInfos: Advanced Micro Devices, Inc. [AMD/ATI] Ellesmere [Radeon RX 470/480/570/570X/580/580X/590] \n"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("info: DetectAllVideoCardInfos: Advanced Micro Devices, Inc. [AMD/ATI] Ellesmere [Radeon RX "
+                     "470/480/570/570X/580/580X/590] \n"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

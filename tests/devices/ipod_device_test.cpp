@@ -67,9 +67,9 @@ TEST(IpodDevice, MoviesPlaylistListing) {
   FakePlaylist movies;
   movies.tracks = {
       {"A", std::string("/videos/a.mp4")},
-      {"Name Only", std::nullopt},                   // no file location: its name counts
-      {"Fails", std::string("/x"), true, true},       // Location fails: passed over
-      {"Stream", std::string("/y"), false},           // not a file track
+      {"Name Only", std::nullopt},                     // no file location: its name counts
+      {"Fails", std::string("/x"), true, true},        // Location fails: passed over
+      {"Stream", std::string("/y"), false},            // not a file track
       {"Gone", std::string("/z"), true, false, true},  // Item fails
       {"B", std::string("/videos/b.m4v")},
   };
@@ -184,7 +184,7 @@ TEST_F(IpodRun, RunAddsEveryFileByItsPathAndSavesOnceForTheRun) {
   EXPECT_EQ(CallsStartingWith(*script_, "Save").size(), 1u);
   EXPECT_EQ(script_->calls.back(), "Save");  // after the last file
   EXPECT_TRUE(entry("new.mp4").resultOk);
-  EXPECT_EQ(arrivals_, 1);  // once the library was saved
+  EXPECT_EQ(arrivals_, 1);         // once the library was saved
   EXPECT_EQ(script_->objects, 0);  // the run closed the target
 }
 

@@ -35,9 +35,7 @@ constexpr uint32_t kAudio = 1;
 
 // A small MP4: a movie header of 61.5 s (timescale 1000), then payload.
 std::string Mp4(size_t payload, uint32_t seed) {
-  auto be32 = [](uint32_t v) {
-    return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-  };
+  auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
   std::string mvhd = be32(108) + "mvhd" + std::string(4, '\0') + be32(0) + be32(0) + be32(1000) + be32(61500);
   mvhd += std::string(108 - mvhd.size(), '\0');
   std::string file = be32(16) + "ftypisom" + be32(0);

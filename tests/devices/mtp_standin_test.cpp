@@ -40,8 +40,8 @@ class MtpStandIn : public ::testing::Test {
     task.setTargetDevices("mobile|");
     for (const std::string& name : names) task.addItem(dir_ / ("src/" + name), "MP4", "mobile");
     WriteFile(dir_ / "task.xml", task.saveText());
-    const std::string command = "LD_LIBRARY_PATH='" + std::string(FAKEMTP_DIR) + "' FAKEMTP_STATE='" + state_ +
-                                "' '" + FERRONA_APP_DIR + "/ambrill-send' '" + (dir_ / "task.xml") + "' >'" +
+    const std::string command = "LD_LIBRARY_PATH='" + std::string(FAKEMTP_DIR) + "' FAKEMTP_STATE='" + state_ + "' '" +
+                                FERRONA_APP_DIR + "/ambrill-send' '" + (dir_ / "task.xml") + "' >'" +
                                 (dir_ / "out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     out = ReadFile(dir_ / "out.txt");
@@ -69,7 +69,8 @@ class MtpStandIn : public ::testing::Test {
   std::vector<std::string> FilesIn(unsigned folder) const {
     std::vector<std::string> files;
     for (const Object& o : Objects()) {
-      if (!o.folder && o.parent == folder) files.push_back(o.name + "=" + ReadFile(state_ + ".d/" + std::to_string(o.id)));
+      if (!o.folder && o.parent == folder)
+        files.push_back(o.name + "=" + ReadFile(state_ + ".d/" + std::to_string(o.id)));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -146,7 +147,8 @@ TEST_F(MtpStandIn, ADeviceWithoutAVideoFolder) {
     std::string state;
     unsigned video;  // the Video folder that is there; 0: none
   } cases[] = {
-      {"none yet", "device \tMP3 Player X\ndefault_video 0\nstorage 65537\nstorage 131073\nobject 5 0 65537 1 Music\n", 0},
+      {"none yet", "device \tMP3 Player X\ndefault_video 0\nstorage 65537\nstorage 131073\nobject 5 0 65537 1 Music\n",
+       0},
       {"one at the root", "device \tMP3 Player X\ndefault_video 0\nstorage 65537\nobject 6 0 65537 1 VIDEO\n", 6},
   };
   for (const Case& c : cases) {

@@ -76,10 +76,10 @@ TEST_F(PspTest, SelectDriveSwitchesAndThenAnswersOpen) {
   std::vector<std::string> names = psp_.driveNames();
   EXPECT_FALSE(psp_.selectDrive(names[1]));  // switched: the caller detects again
   EXPECT_EQ(psp_.currentRoot(), second_);
-  EXPECT_TRUE(psp_.selectDrive(names[1]));   // already current: still attached
+  EXPECT_TRUE(psp_.selectDrive(names[1]));  // already current: still attached
   EXPECT_FALSE(psp_.selectDrive("Sony PSP (nowhere )"));
   EXPECT_EQ(psp_.currentRoot(), second_);
-  EXPECT_EQ(psp_.status(), 1000);            // a rescan keeps a current drive that is still there
+  EXPECT_EQ(psp_.status(), 1000);  // a rescan keeps a current drive that is still there
   EXPECT_EQ(psp_.currentRoot(), second_);
   fixture_.unmount(second_);
   EXPECT_FALSE(psp_.selectDrive(names[1]));  // current but gone
@@ -89,8 +89,8 @@ TEST_F(PspTest, UnpluggedBetweenStatusCalls) {
   ASSERT_EQ(psp_.status(), 1000);
   EXPECT_TRUE(psp_.open());
   fixture_.unmount(first_);
-  EXPECT_FALSE(psp_.open());                  // no rescan: the current drive is gone
-  EXPECT_EQ(psp_.status(), 1000);             // the rescan falls back to the other PSP
+  EXPECT_FALSE(psp_.open());       // no rescan: the current drive is gone
+  EXPECT_EQ(psp_.status(), 1000);  // the rescan falls back to the other PSP
   EXPECT_EQ(psp_.currentRoot(), second_);
   fixture_.unmount(second_);
   EXPECT_EQ(psp_.status(), 1001);
@@ -108,12 +108,8 @@ TEST_F(PspTest, WindowsFormWritePathsMapOntoTheMountRoot) {
     std::string expected;  // below the mount root
   };
   const std::vector<Case> cases = {
-      {"X:\\VIDEO\\", "VIDEO/"},
-      {"?:\\VIDEO\\", "VIDEO/"},
-      {"e:\\MP_ROOT\\100MNV01\\", "MP_ROOT/100MNV01/"},
-      {"X:VIDEO\\", "VIDEO/"},
-      {"\\VIDEO", "VIDEO"},
-      {"X:\\", ""},
+      {"X:\\VIDEO\\", "VIDEO/"}, {"?:\\VIDEO\\", "VIDEO/"}, {"e:\\MP_ROOT\\100MNV01\\", "MP_ROOT/100MNV01/"},
+      {"X:VIDEO\\", "VIDEO/"},   {"\\VIDEO", "VIDEO"},      {"X:\\", ""},
       {"/VIDEO/", "VIDEO/"},
   };
   ASSERT_EQ(psp_.status(), 1000);

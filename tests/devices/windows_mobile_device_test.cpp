@@ -26,8 +26,12 @@ TEST(WindowsMobileDevice, VersionBelow11) {
     const char* version;
     bool below;
   };
-  const Case cases[] = {{"9.0.0.4503", true},     {"10.00.00.4036", true}, {"11.0.5721.5145", false},
-                        {"12.0.7600.16385", false}, {"", true},             {"x11", true},
+  const Case cases[] = {{"9.0.0.4503", true},
+                        {"10.00.00.4036", true},
+                        {"11.0.5721.5145", false},
+                        {"12.0.7600.16385", false},
+                        {"", true},
+                        {"x11", true},
                         {"11", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(vesk::WindowsMobile_Device::versionBelow11(c.version), c.below) << c.version;
@@ -35,8 +39,8 @@ TEST(WindowsMobileDevice, VersionBelow11) {
 }
 
 TEST(WindowsMobileDevice, AbsentWithoutThePlayerOrWithAnOldOne) {
-  auto none = std::make_unique<testsupport::ScopedAutomationClass>(platform::kMediaPlayerClass,
-                                                                   platform::AutomationFactory());
+  auto none =
+      std::make_unique<testsupport::ScopedAutomationClass>(platform::kMediaPlayerClass, platform::AutomationFactory());
   vesk::WindowsMobile_Device mobile;
   EXPECT_EQ(mobile.status(), 1001);
   EXPECT_FALSE(mobile.open());
@@ -113,9 +117,7 @@ TEST_F(MediaLibraries, ADeviceNameInPlaceOfTheVersionIsUsable) {
   for (const Case& c : cases) {
     script_->version = c.version;
     EXPECT_EQ(mobile_.status(), c.status) << c.version;
-    if (c.status == 1000) {
-      EXPECT_EQ(mobile_.versionText(), c.version);
-    }
+    if (c.status == 1000) { EXPECT_EQ(mobile_.versionText(), c.version); }
   }
 }
 

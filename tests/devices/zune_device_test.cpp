@@ -116,9 +116,7 @@ TEST_F(ZuneTest, ModeChoosesTheWriterTheFolderAndRenaming) {
     env_.mode = c.mode;
     std::unique_ptr<vesk::Device_File> writer = zune_.createWriter();
     EXPECT_EQ(writer != nullptr, c.writer) << c.mode;
-    if (writer) {
-      EXPECT_EQ(writer->storesContent(), c.storesContent) << c.mode;
-    }
+    if (writer) { EXPECT_EQ(writer->storesContent(), c.storesContent) << c.mode; }
     EXPECT_EQ(zune_.canRename(), c.canRename) << c.mode;
     std::string dir = "/src/";
     EXPECT_EQ(zune_.makeTargetDir(dir, "WMV"), c.dirOk) << c.mode;

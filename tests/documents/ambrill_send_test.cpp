@@ -34,13 +34,13 @@ class AmbrillSendTest : public ::testing::Test {
  protected:
   AmbrillSendTest()
       : config_("XDG_CONFIG_HOME", dir_.path() + "config"), registry_("FERRONA_REGISTRY_DIR", dir_.path() + "reg") {
-    profile_ = "send-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    profile_ =
+        "send-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     profilePath_ = std::string(FERRONA_APP_DIR) + "/Ambrill/" + profile_ + ".ferrona";
     WriteFile(profilePath_,
               "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
-              "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() + "dev/Video/|MP4:" +
-                  dir_.path() + "dev/Movies/|\"/>\r\n</profile>\r\n");
+              "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" +
+                  dir_.path() + "dev/Video/|MP4:" + dir_.path() + "dev/Movies/|\"/>\r\n</profile>\r\n");
     WriteFile(dir_ / "src/a.m4v", testsupport::PatternBytes(600000, 3));
     WriteFile(dir_ / "src/b.mp4", testsupport::PatternBytes(10000, 4));
     WriteFile(dir_ / "src/c.avi", testsupport::PatternBytes(5000, 5));
@@ -205,9 +205,10 @@ TEST_F(AmbrillSendTest, BadInputExitsWithTwoAndOneLine) {
 TEST_F(AmbrillSendTest, OneFileForTwoTargetsIsTrackedPerTarget) {
   const std::string second = profile_ + "-2";
   const std::string secondPath = std::string(FERRONA_APP_DIR) + "/Ambrill/" + second + ".ferrona";
-  WriteFile(secondPath, "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
-                        "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() +
-                            "dev2/Video/|\"/>\r\n</profile>\r\n");
+  WriteFile(secondPath,
+            "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+            "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" +
+                dir_.path() + "dev2/Video/|\"/>\r\n</profile>\r\n");
   struct RemoveProfile {
     std::string path;
     ~RemoveProfile() { std::remove(path.c_str()); }
@@ -245,8 +246,9 @@ TEST_F(AmbrillSendTest, OneFinalNamePerRun) {
     testsupport::RemoveTree(dir_ / "dev/Video");
     WriteFile(dir_ / "dev/Video/.keep", "");
     testsupport::RemoveTree(dir_ / "config");
-    const std::string regtool = std::string("'") + FERRONA_APP_DIR + "/regtool' add 'HKCU\\Software\\Ferrona\\V1\\General' " +
-                                "Over REG_DWORD " + std::to_string(c.policy) + " >/dev/null";
+    const std::string regtool = std::string("'") + FERRONA_APP_DIR +
+                                "/regtool' add 'HKCU\\Software\\Ferrona\\V1\\General' " + "Over REG_DWORD " +
+                                std::to_string(c.policy) + " >/dev/null";
     ASSERT_EQ(std::system(regtool.c_str()), 0);
     profileex::commandLine t;
     t.setTargetDevices(profile_ + "|");
@@ -270,8 +272,8 @@ TEST_F(AmbrillSendTest, OneFinalNamePerRun) {
 class BackgroundSend {
  public:
   BackgroundSend(const std::string& args, const std::string& outPrefix) : err_(outPrefix + ".err") {
-    const std::string command = std::string("exec '") + FERRONA_APP_DIR + "/ambrill-send' " + args + " >'" +
-                                outPrefix + ".out' 2>'" + err_ + "'";
+    const std::string command = std::string("exec '") + FERRONA_APP_DIR + "/ambrill-send' " + args + " >'" + outPrefix +
+                                ".out' 2>'" + err_ + "'";
     pid_ = ::fork();
     if (pid_ == 0) {
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -365,9 +367,10 @@ TEST_F(AmbrillSendTest, ATaskAddsToWhatIsStillQueued) {
 TEST_F(AmbrillSendTest, FilesGoToTheDevicesNamedWithTo) {
   const std::string second = profile_ + "-2";
   const std::string secondPath = std::string(FERRONA_APP_DIR) + "/Ambrill/" + second + ".ferrona";
-  WriteFile(secondPath, "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
-                        "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" + dir_.path() +
-                            "dev2/|MP4:" + dir_.path() + "dev2/|\"/>\r\n</profile>\r\n");
+  WriteFile(secondPath,
+            "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+            "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"M4V:" +
+                dir_.path() + "dev2/|MP4:" + dir_.path() + "dev2/|\"/>\r\n</profile>\r\n");
   WriteFile(dir_ / "dev2/.keep", "");
   struct RemoveProfile {
     std::string path;
@@ -392,7 +395,7 @@ TEST_F(AmbrillSendTest, FilesGoToTheDevicesNamedWithTo) {
   std::vector<std::string> items = stateItems();
   std::sort(items.begin(), items.end());
   std::vector<std::string> expected = {dir_.path() + "src/c.avi|AVI|" + profile_ + "|1|",
-                                      dir_.path() + "src/c.avi|AVI|" + second + "|1|"};
+                                       dir_.path() + "src/c.avi|AVI|" + second + "|1|"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(items, expected);
 

@@ -25,8 +25,10 @@ using testsupport::ScratchDir;
 using testsupport::WriteFile;
 
 std::string Profile(const std::string& word, const std::string& writePath) {
-  return "<profile device_name=\"" + word + "\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
-         "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"" + writePath + "\"/>\r\n</profile>\r\n";
+  return "<profile device_name=\"" + word +
+         "\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+         "<extension list=\".MP4|.M4V|\"/>\r\n<writepath path=\"" +
+         writePath + "\"/>\r\n</profile>\r\n";
 }
 
 std::string Task(const std::string& source, const std::string& targets, const std::string& language,
@@ -65,9 +67,10 @@ TEST_F(AppContextTest, ImportWritesTheStateFileWithEveryItemSelected) {
   auto ctx = makeContext();
   EXPECT_EQ(ctx->stateFilePath(), statePath());
   ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
-  EXPECT_EQ(ReadFile(statePath()),
-            "<format source_device=\"local\" target_device=\"a|b|\" language=\"2052\" version=\"001\">\r\n<common>\r\n"
-            "<item path_type=\"3|p1|M4V|a|1|_orvex_p2|M4V|a|1|_orvex_p3|M4V|b|1|_orvex_\"/>\r\n</common>\r\n</format>\r\n");
+  EXPECT_EQ(
+      ReadFile(statePath()),
+      "<format source_device=\"local\" target_device=\"a|b|\" language=\"2052\" version=\"001\">\r\n<common>\r\n"
+      "<item path_type=\"3|p1|M4V|a|1|_orvex_p2|M4V|a|1|_orvex_p3|M4V|b|1|_orvex_\"/>\r\n</common>\r\n</format>\r\n");
 
   ASSERT_TRUE(ctx->buildFromStateFile());
   DeviceModel* model = ctx->model();
@@ -112,7 +115,8 @@ TEST_F(AppContextTest, SaveKeepsFlagsAndEveryTarget) {
 }
 
 TEST_F(AppContextTest, TargetWhoseProfileFailsKeepsItsFiles) {
-  WriteFile(dir_ / "task.xml", Task("local", "broken|missing|../b|a|", "", {"p1|M4V|broken|", "p2|M4V|a|", "p3|M4V|missing|"}));
+  WriteFile(dir_ / "task.xml",
+            Task("local", "broken|missing|../b|a|", "", {"p1|M4V|broken|", "p2|M4V|a|", "p3|M4V|missing|"}));
   auto ctx = makeContext();
   ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
   ASSERT_TRUE(ctx->buildFromStateFile());
@@ -198,8 +202,8 @@ TEST_F(AppContextTest, ItemsTheFormatCannotCarryAreRefusedByName) {
   ASSERT_TRUE(ctx->importTaskFile(dir_ / "task.xml"));
   profileex::commandLine state;
   ASSERT_TRUE(state.load(statePath()));
-  EXPECT_EQ(state.items(), (std::vector<std::string>{"/v/ok.mp4|M4V|a|1|", "/v/last.mp4|M4V|a|1|",
-                                                     "/v/ok.mp4|M4V|b|1|"}));
+  EXPECT_EQ(state.items(),
+            (std::vector<std::string>{"/v/ok.mp4|M4V|a|1|", "/v/last.mp4|M4V|a|1|", "/v/ok.mp4|M4V|b|1|"}));
   const std::vector<std::string> notices = ctx->takeNotices();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_NE(notices[0].find("/v/bar|red.mp4|M4V|a|"), std::string::npos) << notices[0];
@@ -372,8 +376,8 @@ TEST_F(AppContextTest, ADamagedStateFileThatCannotBeMovedAsideIsLeftAndTold) {
 
 TEST(DeviceKind, WordsAreUpperCasedAndUnknownIsCustom) {
   const std::pair<const char*, int> cases[] = {
-      {"psp", 103}, {"LOCAL", 100}, {"iPod", 102}, {"mobile", 104}, {"Zune", 105},
-      {"custom", 107}, {"", 107}, {"walkman", 107},
+      {"psp", 103},  {"LOCAL", 100},  {"iPod", 102}, {"mobile", 104},
+      {"Zune", 105}, {"custom", 107}, {"", 107},     {"walkman", 107},
   };
   for (const auto& c : cases) EXPECT_EQ(AppContext::deviceKindFromName(c.first), c.second) << c.first;
 }

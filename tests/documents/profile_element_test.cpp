@@ -168,15 +168,18 @@ TEST(ProfileTree, LoadRejectsOtherRootsAndBadFiles) {
 
 TEST(DeviceProfileFile, ReadsTheFiveKeys) {
   ScratchDir dir;
-  testsupport::WriteFile(dir / "p.ferrona",
-                         "<profile device_name=\"psp\" firmware=\"6.60\">\r\n<writetype type=\"CopyWithFileName\"/>\r\n"
-                         "<extension list=\".MP4|.THM|\"/>\r\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\r\n</profile>\r\n");
+  testsupport::WriteFile(
+      dir / "p.ferrona",
+      "<profile device_name=\"psp\" firmware=\"6.60\">\r\n<writetype type=\"CopyWithFileName\"/>\r\n"
+      "<extension list=\".MP4|.THM|\"/>\r\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\r\n</profile>\r\n");
   vesk::Device_ProFile p;
   ASSERT_TRUE(p.load(dir / "p.ferrona"));
   std::string s;
   const std::pair<const char*, const char*> keys[] = {
-      {"profile.device_name", "psp"},           {"profile.firmware", "6.60"},
-      {"profile.writetype.type", "CopyWithFileName"}, {"profile.extension.list", ".MP4|.THM|"},
+      {"profile.device_name", "psp"},
+      {"profile.firmware", "6.60"},
+      {"profile.writetype.type", "CopyWithFileName"},
+      {"profile.extension.list", ".MP4|.THM|"},
       {"profile.writepath.path", "M4V:X:\\VIDEO\\|"},
   };
   for (const auto& k : keys) {
@@ -215,10 +218,8 @@ TEST(ProfileLoader, SaysWhyAProfileDoesNotLoad) {
   ASSERT_EQ(mkfifo((dir / "fifo.ferrona").c_str(), 0600), 0);
   testsupport::WriteFile(dir / "other.ferrona", "<format/>");
   const std::pair<const char*, const char*> cases[] = {
-      {"zero", "is a character device, not a regular file"},
-      {"fifo", "is a FIFO, not a regular file"},
-      {"other", "has the root element <format>, not <profile>"},
-      {"missing", "does not exist"},
+      {"zero", "is a character device, not a regular file"},     {"fifo", "is a FIFO, not a regular file"},
+      {"other", "has the root element <format>, not <profile>"}, {"missing", "does not exist"},
       {"../x", "is not a name inside the profile folder"},
   };
   for (const auto& c : cases) {
@@ -231,7 +232,8 @@ TEST(ProfileLoader, SaysWhyAProfileDoesNotLoad) {
 }
 
 TEST(DeviceProfileFile, NamesThatLeaveTheFolderAreRefused) {
-  for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(vesk::IsSafeProfileName(bad)) << bad;
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
+    EXPECT_FALSE(vesk::IsSafeProfileName(bad)) << bad;
   for (const char* good : {"psp", "my player", "a.b", "..x"}) EXPECT_TRUE(vesk::IsSafeProfileName(good)) << good;
   EXPECT_EQ(vesk::ProfileFilePath("psp").substr(vesk::ProfileFolder().size()), "psp.ferrona");
   EXPECT_EQ(vesk::ProfileFolder().substr(vesk::ProfileFolder().size() - 8), "Ambrill/");

@@ -30,9 +30,10 @@ class SenderTest : public ::testing::Test {
     profile_ = "sender-test-" + std::to_string(::getpid());
     // The sender reads profiles beside the running program: this test.
     profilePath_ = platform::ProgramFolder() + "Ambrill/" + profile_ + ".ferrona";
-    WriteFile(profilePath_, "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
-                            "<extension list=\".MP4|\"/>\r\n<writepath path=\"MP4:" + dir_.path() +
-                                "dev/|\"/>\r\n</profile>\r\n");
+    WriteFile(profilePath_,
+              "<profile device_name=\"custom\">\r\n<writetype type=\"COPYWITHFILECONTENT\"/>\r\n"
+              "<extension list=\".MP4|\"/>\r\n<writepath path=\"MP4:" +
+                  dir_.path() + "dev/|\"/>\r\n</profile>\r\n");
     WriteFile(dir_ / "dev/.keep", "");
   }
   ~SenderTest() override { std::remove(profilePath_.c_str()); }
@@ -85,7 +86,8 @@ TEST_F(SenderTest, SendsAndReportsEachFileAndTheSummary) {
 // each fit but not together count as not fitting.
 TEST_F(SenderTest, NotEnoughRoomSendsNothingAndKeepsTheFilesQueued) {
   WriteFile(dir_ / "src/big.mp4", testsupport::PatternBytes(1 << 20, 2));
-  for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) WriteFile(dir_ / (std::string("src/") + name), testsupport::PatternBytes(100000, 3));
+  for (const char* name : {"a.mp4", "b.mp4", "c.mp4"})
+    WriteFile(dir_ / (std::string("src/") + name), testsupport::PatternBytes(100000, 3));
   const std::vector<std::vector<std::string>> cases = {{"big.mp4"}, {"a.mp4", "b.mp4", "c.mp4"}};
   for (const std::vector<std::string>& names : cases) {
     SCOPED_TRACE(names.front());

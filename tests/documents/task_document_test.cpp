@@ -113,7 +113,8 @@ TEST(TaskDocument, FilesThatDoNotLoadSayWhyAndLeaveMembersAlone) {
   };
   std::vector<Case> cases;
   const std::tuple<const char*, std::string, const char*> files[] = {
-      {"broken", "<format source_device='ipod'><common>", "is not well formed: Element 'common' at offset 29 not ended"},
+      {"broken", "<format source_device='ipod'><common>",
+       "is not well formed: Element 'common' at offset 29 not ended"},
       {"other_root", "<profile source_device='ipod'/>", "has the root element <profile>, not <format>"},
       {"empty", "", "is not well formed: Empty document"},
       {"binary", std::string("\0\x01<\xff", 4), "is not well formed: No root element"},

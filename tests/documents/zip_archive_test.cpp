@@ -14,7 +14,9 @@ namespace {
 
 using testsupport::ScratchDir;
 
-bool HaveTool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+bool HaveTool(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 bool RunTool(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -153,8 +155,14 @@ TEST(ZipArchive, DamagedArchivesNeverReadOutOfBounds) {
 TEST(ZipArchive, HostileDirectoryIsRefused) {
   // A hand-made archive: one central header whose local header offset lies
   // far outside the file, then one whose sizes claim more than exists.
-  auto le16 = [](std::string& s, uint16_t v) { s += char(v & 0xFF); s += char(v >> 8); };
-  auto le32 = [&](std::string& s, uint32_t v) { le16(s, uint16_t(v)); le16(s, uint16_t(v >> 16)); };
+  auto le16 = [](std::string& s, uint16_t v) {
+    s += char(v & 0xFF);
+    s += char(v >> 8);
+  };
+  auto le32 = [&](std::string& s, uint32_t v) {
+    le16(s, uint16_t(v));
+    le16(s, uint16_t(v >> 16));
+  };
   auto build = [&](uint32_t localOffset, uint32_t compressed, uint32_t uncompressed) {
     std::string z;
     le32(z, 0x04034b50);

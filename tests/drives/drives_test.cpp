@@ -29,16 +29,16 @@ TEST(ReadDescriptorText, CleansLikeTheStorageDescriptor) {
   };
   const std::vector<Case> cases = {
       {std::string("\0Sony\0", 6), 1, false, "Sony"},
-      {std::string("\0  Sony   \0", 11), 1, false, "Sony"},           // trimmed both sides
-      {std::string("\0Sony\x01\0", 7), 1, false, ""},                // ends with a non-printable byte
-      {std::string("\0So\nny\0", 7), 1, false, ""},                  // stopped at a newline
-      {std::string("\0Sony\0", 6), 0, false, ""},                    // offset 0 means "no text"
+      {std::string("\0  Sony   \0", 11), 1, false, "Sony"},  // trimmed both sides
+      {std::string("\0Sony\x01\0", 7), 1, false, ""},        // ends with a non-printable byte
+      {std::string("\0So\nny\0", 7), 1, false, ""},          // stopped at a newline
+      {std::string("\0Sony\0", 6), 0, false, ""},            // offset 0 means "no text"
       {std::string("\0Sony\0", 6), -4, false, ""},
-      {std::string("\0Sony\0", 6), 6, false, ""},                    // past the buffer
-      {std::string("\0Sony", 5), 1, false, "Sony"},                  // buffer end ends the text
-      {std::string("\0oSyn\0", 6), 1, true, "Sony"},                 // byte pairs exchanged
-      {std::string("\0abc\0", 5), 1, true, "bac"},                   // odd last byte stays
-      {std::string("\0Kingston\xc3\xa9\0", 12), 1, false, ""},       // bytes above 0x7e are not printable
+      {std::string("\0Sony\0", 6), 6, false, ""},               // past the buffer
+      {std::string("\0Sony", 5), 1, false, "Sony"},             // buffer end ends the text
+      {std::string("\0oSyn\0", 6), 1, true, "Sony"},            // byte pairs exchanged
+      {std::string("\0abc\0", 5), 1, true, "bac"},              // odd last byte stays
+      {std::string("\0Kingston\xc3\xa9\0", 12), 1, false, ""},  // bytes above 0x7e are not printable
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::ReadDescriptorText(c.buffer.data(), c.buffer.size(), c.offset, c.swap), c.expected)
@@ -77,8 +77,8 @@ TEST_F(DriveListTest, ListsMountedRemovableVolumesInMountOrder) {
   std::string internal = fixture_.mount("8:2", "data");
   std::string second = fixture_.mount("8:33", "media/PSP 2");  // mounted first
   std::string first = fixture_.mount("8:17", "media/PSP1");
-  fixture_.mount("8:17", "bind-of-video", "/VIDEO");              // a bind mount of a sub-folder
-  std::string again = fixture_.mount("8:33", "media/again");      // the same volume twice
+  fixture_.mount("8:17", "bind-of-video", "/VIDEO");          // a bind mount of a sub-folder
+  std::string again = fixture_.mount("8:33", "media/again");  // the same volume twice
   std::string stick = fixture_.mount("8:65", "media/stick");
 
   std::vector<RemovableDrive> drives = Drives();

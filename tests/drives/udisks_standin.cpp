@@ -119,14 +119,14 @@ int main(int argc, char** argv) {
     parts.push_back(std::make_unique<Partition>(
         Partition{"/org/freedesktop/UDisks2/block_devices/sdb" + std::to_string(i + 1), kDrive, mounts[i], true}));
   }
-  parts.push_back(std::make_unique<Partition>(
-      Partition{"/org/freedesktop/UDisks2/block_devices/sda1", kInternalDrive, "/", true}));
+  parts.push_back(
+      std::make_unique<Partition>(Partition{"/org/freedesktop/UDisks2/block_devices/sda1", kInternalDrive, "/", true}));
   sd_bus_add_object_manager(bus, nullptr, "/org/freedesktop/UDisks2");
   for (auto& part : parts) {
     sd_bus_add_object_vtable(bus, nullptr, part->path.c_str(), "org.freedesktop.UDisks2.Block", kBlockTable,
                              part.get());
-    sd_bus_add_object_vtable(bus, nullptr, part->path.c_str(), "org.freedesktop.UDisks2.Filesystem",
-                             kFilesystemTable, part.get());
+    sd_bus_add_object_vtable(bus, nullptr, part->path.c_str(), "org.freedesktop.UDisks2.Filesystem", kFilesystemTable,
+                             part.get());
   }
   sd_bus_add_object_vtable(bus, nullptr, kDrive, "org.freedesktop.UDisks2.Drive", kDriveTable, nullptr);
   sd_bus_add_object_vtable(bus, nullptr, kInternalDrive, "org.freedesktop.UDisks2.Drive", kDriveTable, nullptr);

@@ -148,8 +148,8 @@ class SameNamePolicy : public ::testing::Test {
 TEST_F(SameNamePolicy, RenameGivesEachFileItsOwnFreeName) {
   env_.policy = 1;
   model_.applySameNamePolicy(playerId_);
-  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a(2).mp4", dst_ + "a(3).mp4", dst_ + "b.mp4", "c.m4v",
-                                               "a.mp4"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{dst_ + "a(2).mp4", dst_ + "a(3).mp4", dst_ + "b.mp4", "c.m4v", "a.mp4"}));
   model_.applySameNamePolicy(phoneId_);
   // No renames on a target that does not allow them: the source folder stays.
   EXPECT_EQ(names().back(), "/v/a.mp4");
@@ -176,8 +176,8 @@ TEST_F(SameNamePolicy, OverwriteAndSkip) {
 // on the target before the run: under every policy each entry of the run
 // has its own final name, or the later one is skipped.
 TEST_F(SameNamePolicy, TwoEntriesOfARunNeverShareAFinalName) {
-  model_.sourceDevice()->setEntries({"/v/new.mp4|MP4|Player|1|", "/w/new.mp4|MP4|Player|1|",
-                                     "/x/new.mp4|MP4|Player|1|"});
+  model_.sourceDevice()->setEntries(
+      {"/v/new.mp4|MP4|Player|1|", "/w/new.mp4|MP4|Player|1|", "/x/new.mp4|MP4|Player|1|"});
   struct Case {
     int policy;
     std::vector<std::string> names;
@@ -201,7 +201,8 @@ TEST_F(SameNamePolicy, TwoEntriesOfARunNeverShareAFinalName) {
 TEST_F(SameNamePolicy, AllTargetsAndResetting) {
   env_.policy = 2;
   model_.applySameNamePolicyAll();
-  EXPECT_EQ(names(), (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a(2).mp4", dst_ + "b.mp4", "c.m4v", "/v/a.mp4"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{dst_ + "a.mp4", dst_ + "a(2).mp4", dst_ + "b.mp4", "c.m4v", "/v/a.mp4"}));
   EXPECT_EQ(env_.status.texts, std::vector<std::string>{"changeOverFlag"});
   model_.resetTargetNamesById(playerId_);
   EXPECT_EQ(names(), (std::vector<std::string>{"a.mp4", "a.mp4", "b.mp4", "c.m4v", "/v/a.mp4"}));

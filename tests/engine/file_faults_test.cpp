@@ -78,11 +78,14 @@ TEST_F(FileFaults, AFailureHalfWayThroughAFileLeavesTheEarlierFileAndNoTemporary
     std::string message;  // with %s for the target name
   };
   const Case cases[] = {
-      {"a read error part-way through the source", {FileCall::kRead, EIO, 1},
+      {"a read error part-way through the source",
+       {FileCall::kRead, EIO, 1},
        "Error when reading file " + src_ + "clip.mp4 on ."},
-      {"a full disk part-way through the target", {FileCall::kWrite, ENOSPC, 1},
+      {"a full disk part-way through the target",
+       {FileCall::kWrite, ENOSPC, 1},
        "Player has no space left; " + dst_ + "clip.mp4 was not written."},
-      {"the file's flush refused", {FileCall::kFlushFile, EIO, 0},
+      {"the file's flush refused",
+       {FileCall::kFlushFile, EIO, 0},
        "Error when writing file " + dst_ + "clip.mp4 on Player."},
   };
   for (const Case& c : cases) {
@@ -137,9 +140,13 @@ TEST_F(FileFaults, AFailureOpeningOrExaminingAFileFailsThatFileAlone) {
   const std::string notOpened = "Error when opening file " + dst_ + "clip.mp4 on Player.";
   const Case cases[] = {
       {"the source cannot be opened", {FileCall::kOpen, EIO, 0}, "Error when opening file " + src_ + "clip.mp4 on ."},
-      {"the source cannot be examined", {FileCall::kExamine, EIO, 0}, "Error when opening file " + src_ + "clip.mp4 on ."},
+      {"the source cannot be examined",
+       {FileCall::kExamine, EIO, 0},
+       "Error when opening file " + src_ + "clip.mp4 on ."},
       {"the temporary cannot be created", {FileCall::kOpen, EIO, 1}, notOpened},
-      {"no room for the temporary", {FileCall::kOpen, ENOSPC, 1}, "Player has no space left; " + dst_ + "clip.mp4 was not written."},
+      {"no room for the temporary",
+       {FileCall::kOpen, ENOSPC, 1},
+       "Player has no space left; " + dst_ + "clip.mp4 was not written."},
       // source, target name, then the temporary once it is locked
       {"the locked temporary cannot be examined", {FileCall::kExamine, EIO, 2}, notOpened},
   };
@@ -220,8 +227,8 @@ TEST_F(FileFaults, ABatchIsOnlyArrivedOnceItsFolderIsFlushed) {
       EXPECT_EQ(entry->resultText, "Error when writing file " + entry->targetName + " on Player.");
     }
     EXPECT_EQ(arrivalsHeard, 0);
-    EXPECT_EQ(Names(dst_), c.placed ? (std::vector<std::string>{"a.mp4", "b.mp4", "c.mp4"})
-                                     : std::vector<std::string>{"b.mp4"});
+    EXPECT_EQ(Names(dst_),
+              c.placed ? (std::vector<std::string>{"a.mp4", "b.mp4", "c.mp4"}) : std::vector<std::string>{"b.mp4"});
     EXPECT_EQ(ReadFile(dst_ + "b.mp4"), c.placed ? "b.mp4" : "the earlier b");
   }
 }

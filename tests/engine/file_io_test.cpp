@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,11 +237,8 @@ TEST(AtomicFileWriter, RefusesWhatItCannotWriteSafely) {
     bool noFolder;
   };
   const Case cases[] = {
-      {"bare.bin", true},
-      {scratch / "plain/x.bin", false},
-      {scratch / "missing/x.bin", false},
-      {scratch / "folder", false},
-      {scratch.path(), false},
+      {"bare.bin", true},          {scratch / "plain/x.bin", false}, {scratch / "missing/x.bin", false},
+      {scratch / "folder", false}, {scratch.path(), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);

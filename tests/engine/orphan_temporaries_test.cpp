@@ -35,14 +35,14 @@ TEST(OrphanTemporaries, OnlyTheExactTemporaryNameIsRemoved) {
   const Case cases[] = {
       {".clip.mp4.part-Ab3xZ9", true},
       {".x.part-123456", true},
-      {"..hidden.part-zzzzzz", true},             // a hidden target name keeps its dot
+      {"..hidden.part-zzzzzz", true},  // a hidden target name keeps its dot
       {".a b (1).mp4.part-000000", true},
-      {".x.part-12345", false},                   // five characters
-      {".x.part-1234567", false},                 // seven
-      {"x.part-123456", false},                   // no leading dot
-      {".part-123456", false},                    // no name between the dot and the mark
-      {".x.part-12345_", false},                  // not a letter or digit
-      {".x.part-12345\xc3\xa9", false},           // nor a non-ASCII byte
+      {".x.part-12345", false},          // five characters
+      {".x.part-1234567", false},        // seven
+      {"x.part-123456", false},          // no leading dot
+      {".part-123456", false},           // no name between the dot and the mark
+      {".x.part-12345_", false},         // not a letter or digit
+      {".x.part-12345\xc3\xa9", false},  // nor a non-ASCII byte
       {".x.PART-123456", false},
       {".x-part-123456", false},
       {".x.part-123456.mp4", false},

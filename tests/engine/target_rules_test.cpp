@@ -24,8 +24,8 @@ class RuleTarget : public vesk::Custom_Device {
 
 TEST(DeviceKind, Words) {
   const std::pair<const char*, int> cases[] = {
-      {"LOCAL", 100}, {"local", 100}, {"IPod", 102}, {"psp", 103}, {"Mobile", 104},
-      {"zune", 105},  {"CUSTOM", 107}, {"", 107},    {"Nokia", 107}, {"PSP ", 107},
+      {"LOCAL", 100}, {"local", 100},  {"IPod", 102}, {"psp", 103},   {"Mobile", 104},
+      {"zune", 105},  {"CUSTOM", 107}, {"", 107},     {"Nokia", 107}, {"PSP ", 107},
   };
   for (const auto& c : cases) EXPECT_EQ(vesk::deviceKindFromWord(c.first), c.second) << c.first;
 }
@@ -68,11 +68,9 @@ TEST(DeviceProfile, ExtensionsAreFoundAsText) {
     bool supported;
   };
   const Case cases[] = {
-      {"MP4|M4V|", ".MP4", false},  // the dot is part of the searched text
-      {".MP4|.M4V|", ".MP4", true},
-      {".MP4|.M4V|", ".MP", true},  // any part of a listed extension
-      {".MP4|.M4V|", ".AVI", false},
-      {".MP4|", "", false},         // a file without an extension
+      {"MP4|M4V|", ".MP4", false},                                 // the dot is part of the searched text
+      {".MP4|.M4V|", ".MP4", true},  {".MP4|.M4V|", ".MP", true},  // any part of a listed extension
+      {".MP4|.M4V|", ".AVI", false}, {".MP4|", "", false},         // a file without an extension
       {"", ".MP4", false},
   };
   vesk::Custom_Device device;
@@ -139,8 +137,8 @@ TEST(CustomTarget, ListsEveryWritePathFolder) {
   EXPECT_TRUE(names.empty());
 
   DeviceProfile profile;
-  profile.writePath = "M4V:" + scratch / "v/" + "|MP3:" + scratch / "m/" + "|M4V:" + scratch / "v/" + "|MAQ:" +
-                      scratch / "gone/" + "|";
+  profile.writePath =
+      "M4V:" + scratch / "v/" + "|MP3:" + scratch / "m/" + "|M4V:" + scratch / "v/" + "|MAQ:" + scratch / "gone/" + "|";
   device.setProfile(profile);
   ASSERT_TRUE(device.listExisting(names));
   EXPECT_EQ(names, (std::vector<std::string>{scratch / "v/a.mp4", scratch / "m/c.mp3", scratch / "v/a.mp4",

@@ -136,9 +136,9 @@ TEST_F(TransferRun, EventsAndDevicesAroundOneFile) {
 }
 
 TEST_F(TransferRun, PerFileFailuresAreRecordedAndTheRunGoesOn) {
-  addFile("movie.avi", "x");                                  // extension not in the list
-  FileEntry& missing = addFile("gone.mp4", "x");              // source vanishes before the run
-  FileEntry& folder = addFile("folder.mp4", "x");             // source is a folder
+  addFile("movie.avi", "x");                       // extension not in the list
+  FileEntry& missing = addFile("gone.mp4", "x");   // source vanishes before the run
+  FileEntry& folder = addFile("folder.mp4", "x");  // source is a folder
   addFile("good.m4v", "payload", "M4V");
   ::unlink(missing.sourcePath.c_str());
   ::unlink(folder.sourcePath.c_str());

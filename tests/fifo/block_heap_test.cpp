@@ -86,10 +86,10 @@ TEST(BlockHeap, FormatMakesOneFreeBlock) {
   EXPECT_EQ(stats.freeBlocks, 1u);
   EXPECT_EQ(g.heap().FreeBytes(), 65536u - 64);
   EXPECT_EQ(g.heap().UsedBytes(), 0u);
-  EXPECT_EQ(g.Get(0), 32u);        // size-tree root: the block header
-  EXPECT_EQ(g.Get(4), 32u + 12);   // address-tree root: its address node
+  EXPECT_EQ(g.Get(0), 32u);       // size-tree root: the block header
+  EXPECT_EQ(g.Get(4), 32u + 12);  // address-tree root: its address node
   EXPECT_EQ(g.Get(32), 65536u - 64);
-  EXPECT_EQ(g.Get(44), 32u);       // own offset
+  EXPECT_EQ(g.Get(44), 32u);  // own offset
 }
 
 TEST(BlockHeap, AllocationRoundsToTheNextMultipleOfEight) {
@@ -167,7 +167,8 @@ TEST(BlockHeap, FreeingMergesNeighboursBackIntoOneBlock) {
     std::vector<unsigned char*> blocks;
     for (int i = 0; i < 9; ++i) blocks.push_back(g.heap().Allocate(100 + 8 * i));
     std::vector<int> sequence;
-    for (int i = 0; i < 9; ++i) sequence.push_back(order == 0 ? i : order == 1 ? 8 - i : (i % 2 ? 4 + (i + 1) / 2 : 4 - i / 2));
+    for (int i = 0; i < 9; ++i)
+      sequence.push_back(order == 0 ? i : order == 1 ? 8 - i : (i % 2 ? 4 + (i + 1) / 2 : 4 - i / 2));
     for (int i : sequence) {
       ASSERT_TRUE(g.heap().Free(blocks[i])) << order << " " << i;
       ASSERT_TRUE(g.heap().Check()) << order << " " << i;
@@ -227,7 +228,7 @@ TEST(BlockHeap, FreeIgnoresWhatItDidNotHandOut) {
   uint32_t freeBefore = g.heap().FreeBytes();
   EXPECT_FALSE(g.heap().Free(nullptr));
   EXPECT_FALSE(g.heap().Free(outside));
-  EXPECT_FALSE(g.heap().Free(a + 8));         // inside a payload
+  EXPECT_FALSE(g.heap().Free(a + 8));          // inside a payload
   EXPECT_FALSE(g.heap().Free(g.base() + 16));  // the heap header
   EXPECT_EQ(g.heap().FreeBytes(), freeBefore);
   EXPECT_TRUE(g.heap().Free(a));
@@ -258,9 +259,7 @@ TEST(BlockHeap, RandomWorkKeepsBlocksApartAndTheBooksBalanced) {
       ASSERT_TRUE(g.heap().Free(it->first));
       live.erase(it);
     }
-    if (step % 1000 == 0) {
-      ASSERT_TRUE(g.heap().Check()) << step;
-    }
+    if (step % 1000 == 0) { ASSERT_TRUE(g.heap().Check()) << step; }
   }
   for (auto& kv : live) ASSERT_TRUE(g.heap().Free(kv.first));
   BlockHeap::Stats stats;
@@ -315,9 +314,9 @@ const Damage kDamage[] = {
        g.Put(root + 4, root);
        g.Put(root + 8, root);
      }},
-    {"block size past the buffer",
-     [](GuardedHeap& g, const std::vector<uint32_t>&) { g.Put(g.Get(0), 0x7FFFFFF8u); }},
-    {"used block size past the buffer", [](GuardedHeap& g, const std::vector<uint32_t>& h) { g.Put(h[0], 0xFFFFFF00u); }},
+    {"block size past the buffer", [](GuardedHeap& g, const std::vector<uint32_t>&) { g.Put(g.Get(0), 0x7FFFFFF8u); }},
+    {"used block size past the buffer",
+     [](GuardedHeap& g, const std::vector<uint32_t>& h) { g.Put(h[0], 0xFFFFFF00u); }},
     {"same-size list loops",
      [](GuardedHeap& g, const std::vector<uint32_t>&) {
        uint32_t root = g.Get(0);

@@ -131,8 +131,8 @@ TEST(StreamProcesses, StressRandomBlocksAtFullSpeed) {
   std::string name = fifotest::UniqueName("stress");
   FifoStream stream(name, true);
   ASSERT_TRUE(stream.OpenShared(kBufferSize, 8));
-  ChildProcess writer({kPeer, "stress-writer", name, std::to_string(kBufferSize), std::to_string(kBlocks),
-                       std::to_string(kSeed)});
+  ChildProcess writer(
+      {kPeer, "stress-writer", name, std::to_string(kBufferSize), std::to_string(kBlocks), std::to_string(kSeed)});
   ASSERT_TRUE(writer.started());
   std::vector<unsigned char> expected(fifotest::kMaxStressBlock);
   uint32_t bad = 0;

@@ -328,7 +328,7 @@ TEST(StreamFull, ARingDoesNotGrowOverABlockBeingReadOutOfOrder) {
   for (uint32_t i = 0; i < 3; ++i) ASSERT_TRUE(CommitValue(stream, i));
   for (uint32_t i = 0; i < 3; ++i) ASSERT_EQ(TakeValue(stream), i);
   for (uint32_t i = 3; i < 8; ++i) ASSERT_TRUE(CommitValue(stream, i));  // slots 3 … 7
-  ASSERT_TRUE(CommitValue(stream, 50, 5));                              // slot 0, tag 5
+  ASSERT_TRUE(CommitValue(stream, 50, 5));                               // slot 0, tag 5
   int held = -1;
   ASSERT_NE(stream.TryAcquireReadBlock(held, 5), nullptr);
   ASSERT_EQ(held, 0);
@@ -515,8 +515,10 @@ TEST(StreamOpenFailure, ANameTooLongForAnObjectIsSaidForThatObject) {
     size_t length;
     const char* what;
     const char* suffix;
-  } cases[] = {{251, "the lock", "_Lock"}, {246, "the read event", "_ReadEvent"},
-               {245, "the write event", "_WriteEvent"}, {244, "the shared buffer", "_SharedBuffer"}};
+  } cases[] = {{251, "the lock", "_Lock"},
+               {246, "the read event", "_ReadEvent"},
+               {245, "the write event", "_WriteEvent"},
+               {244, "the shared buffer", "_SharedBuffer"}};
   for (const Case& c : cases) {
     const std::string name(c.length, 'n');
     FifoStream stream(name, true);

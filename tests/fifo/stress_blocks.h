@@ -29,10 +29,14 @@ inline void FillStressBlock(uint32_t seed, uint32_t seq, unsigned char* out, siz
   uint32_t x = Mix(seed ^ (seq * 0x85ebca6bU)) | 1;
   size_t i = 0;
   for (; i + 4 <= size; i += 4) {
-    x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
     std::memcpy(out + i, &x, 4);
   }
-  x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+  x ^= x << 13;
+  x ^= x >> 17;
+  x ^= x << 5;
   for (; i < size; ++i) out[i] = static_cast<unsigned char>(x >> (8 * (i & 3)));
 }
 

@@ -16,7 +16,10 @@ namespace {
 using testsupport::ScratchDir;
 
 TEST(DirectoryPart, CutsAfterLastSeparator) {
-  struct Case { const char* path; const char* expected; };
+  struct Case {
+    const char* path;
+    const char* expected;
+  };
   const Case cases[] = {
       {"/opt/ferrona/Ambrill", "/opt/ferrona/"},
       {"Ambrill", ""},
@@ -45,7 +48,10 @@ TEST(DirectoryPart, BufferTooSmallLeavesItUntouched) {
 }
 
 TEST(FileNamePart, TakesTextAfterLastSeparator) {
-  struct Case { const char* path; const char* expected; };
+  struct Case {
+    const char* path;
+    const char* expected;
+  };
   const Case cases[] = {{"/a/b.txt", "b.txt"}, {"b.txt", "b.txt"}, {"/a/", ""}, {"", ""}};
   for (const Case& c : cases) {
     char out[32] = {};
@@ -72,7 +78,9 @@ TEST(FileVersionText, ReadsTheProgramsOwnNote) {
 TEST(FileVersionText, FileWithoutNoteGivesFalseAndEmptyText) {
   ScratchDir dir;
   testsupport::WriteFile(dir / "plain", std::string(4096, 'z'));
-  testsupport::WriteFile(dir / "short-elf", std::string("\x7f" "ELF\x02", 5));
+  testsupport::WriteFile(dir / "short-elf", std::string("\x7f"
+                                                        "ELF\x02",
+                                                        5));
   for (const std::string& path : {dir / "plain", dir / "short-elf", dir / "missing", std::string("/bin/sh")}) {
     char out[16] = "untouched";
     EXPECT_FALSE(platform::FileVersionText(path.c_str(), out, sizeof out)) << path;
@@ -303,7 +311,7 @@ TEST(ReadRegularFile, TheLimitHoldsToTheByteAndWhileReading) {
 TEST(ByteCountText, NamesWholeUnits) {
   const std::pair<uint64_t, const char*> cases[] = {
       {256u << 20, "256 MiB"}, {4u << 20, "4 MiB"}, {16u << 10, "16 KiB"}, {uint64_t(3) << 30, "3 GiB"},
-      {1536, "1536 bytes"},    {1, "1 byte"},        {0, "0 bytes"},
+      {1536, "1536 bytes"},    {1, "1 byte"},       {0, "0 bytes"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::ByteCountText(c.first), c.second);
 }

@@ -36,18 +36,22 @@ const char* const kFixture =
     "late=only in the second copy\r\n";
 
 TEST(IniFile, LookupsFollowTheWindowsRules) {
-  struct Case { const char* section; const char* key; const char* expected; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
   const Case cases[] = {
       {"Task", "Count", "2"},
-      {"task", "COUNT", "2"},           // names without case
-      {" Task ", " Count ", "2"},       // blanks around asked names
+      {"task", "COUNT", "2"},      // names without case
+      {" Task ", " Count ", "2"},  // blanks around asked names
       {"Task", "spaced key", "value with  inner  blanks"},
       {"Task", "quoted", "  kept blanks  "},
       {"Task", "single", "x"},
       {"Task", "lonely\"", "\""},
-      {"Task", "dup", "first"},         // first key wins
+      {"Task", "dup", "first"},  // first key wins
       {"Task", "empty", ""},
-      {"Task", "late", "<default>"},    // only the first section of a name counts
+      {"Task", "late", "<default>"},  // only the first section of a name counts
       {"Task", "orphan", "<default>"},
       {"second", "k", "v"},
       {"Task", "no equals sign here", "<default>"},
@@ -98,10 +102,13 @@ TEST(IniFile, ListsSectionsAndKeys) {
 }
 
 TEST(IniFile, IntegersParseLikeTheProfileCall) {
-  struct Case { const char* text; UINT expected; };
+  struct Case {
+    const char* text;
+    UINT expected;
+  };
   const Case cases[] = {
-      {"12", 12}, {"-1", 0xFFFFFFFFu}, {"+5", 5}, {"  7  ", 7}, {"12abc", 12}, {"abc", 0},
-      {"65553", 65553}, {"4294967297", 1}, {"\"42\"", 42}, {"", 65553},
+      {"12", 12}, {"-1", 0xFFFFFFFFu}, {"+5", 5},         {"  7  ", 7},   {"12abc", 12},
+      {"abc", 0}, {"65553", 65553},    {"4294967297", 1}, {"\"42\"", 42}, {"", 65553},
   };
   for (const Case& c : cases) {
     IniFile ini(std::string("[s]\nv=") + c.text + "\n");
@@ -113,7 +120,14 @@ TEST(IniFile, IntegersParseLikeTheProfileCall) {
 }
 
 TEST(IniEdit, ChangesOnlyWhatItMust) {
-  struct Case { const char* name; std::string before; const char* section; const char* key; const char* value; std::string after; };
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+  };
   const Case cases[] = {
       {"replace keeps neighbours", "; note\n[Task]\n  Count = 5 \nx = y\n", "task", "COUNT", "0",
        "; note\n[Task]\nCount=0\nx = y\n"},
@@ -132,8 +146,7 @@ TEST(IniEdit, ChangesOnlyWhatItMust) {
       // The lone CR only gets its LF, in CR LF files too: a whole CR LF would
       // leave the CR in the value of k.
       {"add key after a final lone CR, CR LF file", "[a]\r\nk=1\r", "a", "n", "v", "[a]\r\nk=1\r\nn=v\r\n"},
-      {"add section after a final lone CR, CR LF file", "[a]\r\nk=1\r", "s", "k", "v",
-       "[a]\r\nk=1\r\n[s]\r\nk=v\r\n"},
+      {"add section after a final lone CR, CR LF file", "[a]\r\nk=1\r", "s", "k", "v", "[a]\r\nk=1\r\n[s]\r\nk=v\r\n"},
   };
   for (const Case& c : cases) {
     std::string text = c.before;
@@ -143,10 +156,21 @@ TEST(IniEdit, ChangesOnlyWhatItMust) {
 }
 
 TEST(IniEdit, RefusesTextsThatWouldMakeOtherEntries) {
-  struct Case { const char* section; const char* key; const char* value; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
   const Case cases[] = {
-      {"s", "k", "1\n[Task]\nCount=9"}, {"s", "k", "a\rb"}, {"s\n", "k", "v"}, {"s", "k\n", "v"},
-      {"s", "k=x", "v"}, {"s]", "k", "v"}, {nullptr, "k", "v"}, {" ", "k", "v"}, {"s", "", "v"},
+      {"s", "k", "1\n[Task]\nCount=9"},
+      {"s", "k", "a\rb"},
+      {"s\n", "k", "v"},
+      {"s", "k\n", "v"},
+      {"s", "k=x", "v"},
+      {"s]", "k", "v"},
+      {nullptr, "k", "v"},
+      {" ", "k", "v"},
+      {"s", "", "v"},
   };
   for (const Case& c : cases) {
     std::string text = "[s]\nk=0\n";

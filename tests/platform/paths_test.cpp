@@ -38,8 +38,7 @@ TEST(Paths, TempFolderFollowsTmpdir) {
 
 TEST(Paths, RawCommandLineQuotesTheProgramAndJoinsArguments) {
   const char* argv[] = {"prog", "/tmp/task file.xml", "x"};
-  EXPECT_EQ(platform::RawCommandLine(3, argv),
-            "\"" + platform::ProgramFilePath() + "\" /tmp/task file.xml x");
+  EXPECT_EQ(platform::RawCommandLine(3, argv), "\"" + platform::ProgramFilePath() + "\" /tmp/task file.xml x");
 }
 
 TEST(Paths, MakeFoldersCreatesParents) {

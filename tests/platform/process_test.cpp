@@ -41,7 +41,8 @@ TEST(StartProgram, GivesExactlyTheEnvironmentAndCanSendOutputToStandardError) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   int pid = 0;
-  int rc = platform::StartProgram("/bin/sh", {"-c", "printf '%s:%s' \"$ONLY\" \"${HOME:-none}\""}, {"ONLY=1"}, true, pid);
+  int rc =
+      platform::StartProgram("/bin/sh", {"-c", "printf '%s:%s' \"$ONLY\" \"${HOME:-none}\""}, {"ONLY=1"}, true, pid);
   platform::ProgramEnd end;
   int waited = rc == 0 ? platform::WaitForProgram(pid, end) : -1;
   const std::string out = testing::internal::GetCapturedStdout();

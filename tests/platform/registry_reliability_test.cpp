@@ -60,7 +60,8 @@ TEST(RegistryReliability, TwoProcessesWritingAtOnceLoseNothing) {
   ASSERT_EQ(RegOpenKeyExA(kHkeyCurrentUser, "Software\\Ferrona\\Shared", 0, kKeyRead, &key), 0);
   DWORD values = 0;
   ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
-                             nullptr, nullptr), 0);
+                             nullptr, nullptr),
+            0);
   EXPECT_EQ(values, 2u * kCount);
   for (const char* prefix : {"a", "b"}) {
     for (int i = 0; i < kCount; ++i) {

@@ -27,9 +27,7 @@ class RegistryTest : public ::testing::Test {
     EXPECT_EQ(RegCreateKeyExA(root, path, 0, nullptr, 0, access, nullptr, &key, nullptr), 0) << path;
     return key;
   }
-  LONG Open(HKEY root, const char* path, REGSAM access, HKEY* key) {
-    return RegOpenKeyExA(root, path, 0, access, key);
-  }
+  LONG Open(HKEY root, const char* path, REGSAM access, HKEY* key) { return RegOpenKeyExA(root, path, 0, access, key); }
   bool Exists(HKEY root, const char* path, REGSAM access = kKeyRead) {
     HKEY key = nullptr;
     LONG r = Open(root, path, access, &key);
@@ -38,7 +36,8 @@ class RegistryTest : public ::testing::Test {
   }
   static void SetText(HKEY key, const char* name, const std::string& text) {
     ASSERT_EQ(RegSetValueExA(key, name, 0, kRegSz, reinterpret_cast<const uint8_t*>(text.c_str()),
-                             static_cast<DWORD>(text.size() + 1)), 0);
+                             static_cast<DWORD>(text.size() + 1)),
+              0);
   }
   static std::string Text(HKEY key, const char* name) {
     uint8_t buf[512];
@@ -55,7 +54,11 @@ class RegistryTest : public ::testing::Test {
 };
 
 TEST_F(RegistryTest, ValuesKeepTypeAndBytes) {
-  struct Case { const char* name; DWORD type; std::string bytes; };
+  struct Case {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+  };
   const Case cases[] = {
       {"sz", kRegSz, std::string("hello\0", 6)},
       {"sz-unterminated", kRegSz, "raw"},
@@ -70,7 +73,9 @@ TEST_F(RegistryTest, ValuesKeepTypeAndBytes) {
   HKEY key = Create(kHkeyCurrentUser, "Software\\Ferrona\\Types");
   for (const Case& c : cases) {
     ASSERT_EQ(RegSetValueExA(key, c.name, 0, c.type, reinterpret_cast<const uint8_t*>(c.bytes.data()),
-                             static_cast<DWORD>(c.bytes.size())), 0) << c.name;
+                             static_cast<DWORD>(c.bytes.size())),
+              0)
+        << c.name;
   }
   for (const Case& c : cases) {
     DWORD type = 99, size = 0;
@@ -117,7 +122,8 @@ TEST_F(RegistryTest, NamesCompareWithoutCaseAndKeepTheirCase) {
   EXPECT_EQ(Text(key, "language"), "second");
   DWORD values = 0;
   ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
-                             nullptr, nullptr), 0);
+                             nullptr, nullptr),
+            0);
   EXPECT_EQ(values, 1u);
   char name[32];
   DWORD nameSize = sizeof name;
@@ -127,8 +133,9 @@ TEST_F(RegistryTest, NamesCompareWithoutCaseAndKeepTheirCase) {
 
   DWORD disposition = 0;
   HKEY again = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(kHkeyCurrentUser, "SOFTWARE\\ferrona\\mixedcase", 0, nullptr, 0, kKeyAllAccess,
-                            nullptr, &again, &disposition), 0);
+  ASSERT_EQ(RegCreateKeyExA(kHkeyCurrentUser, "SOFTWARE\\ferrona\\mixedcase", 0, nullptr, 0, kKeyAllAccess, nullptr,
+                            &again, &disposition),
+            0);
   EXPECT_EQ(disposition, kRegOpenedExistingKey);
   EXPECT_EQ(Text(again, "LaNgUaGe"), "second");
   RegCloseKey(again);
@@ -201,8 +208,9 @@ TEST_F(RegistryTest, EnumeratesSubKeysInNameOrderAndReportsInfo) {
   SetText(key, "LongestName", "12345");
   SetText(key, "x", "1");
   DWORD subKeys = 0, maxSub = 0, values = 0, maxName = 0, maxData = 0;
-  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &values, &maxName,
-                             &maxData, nullptr, nullptr), 0);
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &values, &maxName, &maxData,
+                             nullptr, nullptr),
+            0);
   EXPECT_EQ(subKeys, 5u);
   EXPECT_EQ(maxSub, 6u);
   EXPECT_EQ(values, 2u);
@@ -231,8 +239,7 @@ TEST_F(RegistryTest, DeletesOnlyKeysWithoutSubKeys) {
   EXPECT_EQ(RegSetValueExA(tree, "x", 0, kRegBinary, nullptr, 0), kErrorKeyDeleted);
   EXPECT_EQ(RegQueryValueExA(tree, "x", nullptr, nullptr, nullptr, nullptr), kErrorKeyDeleted);
   HKEY child = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(tree, "Child", 0, nullptr, 0, kKeyAllAccess, nullptr, &child, nullptr),
-            kErrorKeyDeleted);
+  EXPECT_EQ(RegCreateKeyExA(tree, "Child", 0, nullptr, 0, kKeyAllAccess, nullptr, &child, nullptr), kErrorKeyDeleted);
   RegCloseKey(tree);
   EXPECT_FALSE(Exists(kHkeyCurrentUser, "Software\\Tree"));
   // Values go one by one.

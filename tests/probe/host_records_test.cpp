@@ -12,8 +12,7 @@
 
 namespace {
 
-std::vector<unsigned char> Record(const char* name, uint8_t success, uint32_t payload, int32_t result,
-                                  size_t size) {
+std::vector<unsigned char> Record(const char* name, uint8_t success, uint32_t payload, int32_t result, size_t size) {
   std::vector<unsigned char> block(size, 0);
   auto* r = reinterpret_cast<kov::CheckRecord*>(block.data());
   std::strncpy(r->name, name, sizeof r->name - 1);
@@ -58,10 +57,11 @@ TEST(HostRecords, CardInfoAdaptersAreBoundedByTheBlock) {
   auto* second = reinterpret_cast<kov::CardInfoEntry*>(block.data() + 268 + 1052);
   std::memset(second->description, 'x', sizeof second->description);  // fills all 512 bytes
   std::string json = kov::RecordToJson(block.data(), block.size());
-  std::string expected = R"({"check":"cardinfo","success":1,"payload":5260,"result":0,"tail":[],"adapters":[)"
-                         R"({"index":3,"description":"Card \"A\"\\\n\u0001","cudaDriver":"12.2","cudaCapability":"8.6"},)"
-                         R"({"index":4,"description":")" +
-                         std::string(512, 'x') + R"(","cudaDriver":"12.2","cudaCapability":"8.6"}]})";
+  std::string expected =
+      R"({"check":"cardinfo","success":1,"payload":5260,"result":0,"tail":[],"adapters":[)"
+      R"({"index":3,"description":"Card \"A\"\\\n\u0001","cudaDriver":"12.2","cudaCapability":"8.6"},)"
+      R"({"index":4,"description":")" +
+      std::string(512, 'x') + R"(","cudaDriver":"12.2","cudaCapability":"8.6"}]})";
   EXPECT_EQ(json, expected);
 }
 
@@ -77,8 +77,8 @@ TEST(HostRecords, NamesAreBoundedAndEscaped) {
       {"plain", "plain"},
       {"tab\there", "tab\\there"},
       {"\x7f", "\\u007f"},
-      {"caf\xc3\xa9", "caf\xc3\xa9"},   // valid UTF-8 stays
-      {"bad\xc3", "bad\\ufffd"},        // cut sequence
+      {"caf\xc3\xa9", "caf\xc3\xa9"},  // valid UTF-8 stays
+      {"bad\xc3", "bad\\ufffd"},       // cut sequence
       {"\xff\xfe", "\\ufffd\\ufffd"},
       {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate
   };
@@ -114,9 +114,12 @@ TEST(HostReport, KeywordsWithoutTheirRecordsAreCounted) {
       {{"dxva"}, {{"dxva", 1}}, ""},  // cardinfo was not asked for
       {{"other", "-", "DXVA"}, {{"cardinfo", 1}}, ""},
       {{}, {}, ""},
-      {{"cardinfo", "cuda", "aticodec", "other"}, {{"cardinfo", 1}},
+      {{"cardinfo", "cuda", "aticodec", "other"},
+       {{"cardinfo", 1}},
        "no record for 2 of 3 keywords: cuda, aticodec" + why},
-      {{"dxva", "dxva", "dxva", "cardinfo"}, {{"dxva", 1}}, "no record for 3 of 4 keywords: cardinfo, dxva (2 times)" + why},
+      {{"dxva", "dxva", "dxva", "cardinfo"},
+       {{"dxva", 1}},
+       "no record for 3 of 4 keywords: cardinfo, dxva (2 times)" + why},
   };
   for (const Case& c : cases) EXPECT_EQ(kov::MissingRecords(c.keywords, c.records), c.text) << c.keywords.size();
 }
@@ -125,7 +128,7 @@ TEST(HostReport, ExplanationsAreGroupedPerCheck) {
   const std::string reasons =
       "cuda\tno driver\n"
       "dxva\tno node\n"
-      "cuda\tno driver\n"      // a cached detection explained twice shows once
+      "cuda\tno driver\n"  // a cached detection explained twice shows once
       "cuda\tsecond reason\n"
       "broken line\n"
       "other\tnot asked for\n"

@@ -76,12 +76,14 @@ TEST(Kovcheck, RecordsCarryTheirFields) {
   std::smatch m;
   ASSERT_TRUE(std::regex_match(
       lines[0], m,
-      std::regex(R"re(\{"check":"cardinfo","success":1,"payload":(\d+),"result":0,"tail":\[\],"adapters":\[(.*)\]\})re")))
+      std::regex(
+          R"re(\{"check":"cardinfo","success":1,"payload":(\d+),"result":0,"tail":\[\],"adapters":\[(.*)\]\})re")))
       << lines[0];
   size_t adapters = std::stoul(m[1]) / 1052;
   EXPECT_EQ(std::stoul(m[1]) % 1052, 0u);
   EXPECT_EQ(adapters == 0, m[2].str().empty());
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"re(\{"check":"dxva","success":[01],"payload":0,"result":-?\d+,"tail":\[\]\})re")))
+  EXPECT_TRUE(std::regex_match(
+      lines[1], std::regex(R"re(\{"check":"dxva","success":[01],"payload":0,"result":-?\d+,"tail":\[\]\})re")))
       << lines[1];
 }
 
@@ -92,7 +94,8 @@ TEST(Kovcheck, UnknownWordsLeaveNoTrace) {
 }
 
 TEST(Kovcheck, FewerThanThreeArgumentsDoNothing) {
-  const std::vector<std::vector<std::string>> cases = {{kKovcheck}, {kKovcheck, "stream"}, {kKovcheck, "stream", "65536"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {kKovcheck}, {kKovcheck, "stream"}, {kKovcheck, "stream", "65536"}};
   testsupport::ScratchDir dir;
   for (const auto& args : cases) {
     auto r = RunProcess(args, dir.path());
@@ -128,9 +131,7 @@ TEST(Kovcheck, LogLinesAndTheLogFile) {
   ASSERT_GE(lines.size(), 4u);
   std::regex header(R"(\d\d:\d\d:\d\d:\d\d\d (ERROR|info|debug): [^:]+(::[^:]+)*: .*)");
   for (const auto& line : lines) {
-    if (!line.empty()) {
-      EXPECT_TRUE(std::regex_match(line, header)) << line;
-    }
+    if (!line.empty()) { EXPECT_TRUE(std::regex_match(line, header)) << line; }
   }
   EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d:\d\d:\d\d:\d\d\d info: main: The Kovcheck 1,0,3,7 - .+)")))
       << lines[0];
@@ -171,7 +172,8 @@ TEST(KovcheckHost, SaysAtTheEndWhichKeywordsBroughtNoRecord) {
     // one-page stream: it is lost, and said so.
     testsupport::ScratchDir root;
     testsupport::PciFixture pci(root.path());
-    for (int i = 1; i <= 4; ++i) pci.AddDevice({"0000:0" + std::to_string(i) + ":00.0", 0x030000, 0x1002, 0x67df, true, "amdgpu", ""});
+    for (int i = 1; i <= 4; ++i)
+      pci.AddDevice({"0000:0" + std::to_string(i) + ":00.0", 0x030000, 0x1002, 0x67df, true, "amdgpu", ""});
     testsupport::ScopedEnv sysroot("FERRONA_SYSROOT", root.path());
     auto r = RunProcess(HostArgs({"--size", "4096", "cardinfo", "dxva"}));
     EXPECT_EQ(r.exitCode, 0);
@@ -187,8 +189,9 @@ TEST(KovcheckFailures, NoSharedBufferIsLoggedAndEndsWithAnError) {
   auto r = RunProcess({kKovcheck, name, "65536", "dxva"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_TRUE(std::regex_search(
-      r.out, std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: the shared buffer /k+_SharedBuffer of stream "k+" cannot )"
-                        R"(be created: File name too long\n)")))
+      r.out,
+      std::regex(R"(\d\d:\d\d:\d\d:\d\d\d ERROR: main: the shared buffer /k+_SharedBuffer of stream "k+" cannot )"
+                 R"(be created: File name too long\n)")))
       << r.out;
   EXPECT_EQ(r.out.find("main: end"), std::string::npos);
 }
@@ -217,7 +220,8 @@ TEST(KovcheckFailures, ALogFileThatCannotBeOpenedIsLoggedAndEndsWithAnError) {
   std::filesystem::create_directories(dir / "kovcheck_internal.log");  // a folder in the file's place
   auto r = RunProcess({kKovcheck, "kovcheck-test-log", "65536", "dxva", "-", "-", "-", "-", dir.path()});
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.out.find("ERROR: main: cannot create log file: " + dir.path() + "kovcheck_internal.log"), std::string::npos)
+  EXPECT_NE(r.out.find("ERROR: main: cannot create log file: " + dir.path() + "kovcheck_internal.log"),
+            std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("The Kovcheck"), std::string::npos);
 }

@@ -51,7 +51,12 @@ class RegtoolTest : public ::testing::Test {
 };
 
 TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
-  struct Case { const char* name; const char* type; const char* data; const char* shown; };
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* data;
+    const char* shown;
+  };
   const Case cases[] = {
       {"Text", "REG_SZ", "C:\\x \"q\"", "C:\\x \"q\""},
       {"Expand", "REG_EXPAND_SZ", "%HOME%/v", "%HOME%/v"},
@@ -65,7 +70,10 @@ TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
       // Line breaks and other control characters are escaped, so each
       // value stays on its line.
       {"Lines", "REG_SZ", "one\ntwo\r\n", "one\\ntwo\\r\\n"},
-      {"Ctrl", "REG_EXPAND_SZ", "a\tb\x01" "c\x7f", "a\tb\\x01c\\x7F"},
+      {"Ctrl", "REG_EXPAND_SZ",
+       "a\tb\x01"
+       "c\x7f",
+       "a\tb\\x01c\\x7F"},
       {"MultiLines", "REG_MULTI_SZ", "a\nb\\0c", "a\\nb\\0c"},
       {"Name\nBreak", "REG_SZ", "x", "x"},
   };
@@ -87,7 +95,11 @@ TEST_F(RegtoolTest, AddThenQueryPrintsEachTypeLikeRegQuery) {
 }
 
 TEST_F(RegtoolTest, ErrorsGoToStandardErrorWithNonZeroExit) {
-  struct Case { std::vector<std::string> args; int code; const char* errPart; };
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* errPart;
+  };
   const Case cases[] = {
       {{"query", "HKCU\\Software\\Missing"}, 1, "unable to find"},
       {{"query", "HKXX\\Software"}, 2, "unknown root"},
@@ -151,7 +163,8 @@ TEST_F(RegtoolTest, ImportOfABadFileChangesNothing) {
   ASSERT_EQ(Tool({"add", "HKCU\\Software\\Keep", "v", "REG_SZ", "x"}).code, 0);
   const std::string before = DumpRegistry(kHkeyCurrentUser);
   const char* const files[] = {
-      "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_CURRENT_USER\\X]\n\"v\"=dword:1x\n",
+      "Windows Registry Editor Version "
+      "5.00\n\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_CURRENT_USER\\X]\n\"v\"=dword:1x\n",
       "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\Software\\Keep]\n[HKEY_NOWHERE\\X]\n",
       "not a registry file\n[-HKEY_CURRENT_USER\\Software\\Keep]\n",
   };
@@ -236,7 +249,8 @@ TEST_F(RegtoolImportTest, AFailureAnywhereLeavesBothHivesAsTheyWere) {
     std::string error;  // the end of the message
   } cases[] = {
       {"[HKEY_LOCAL_MACHINE\\Software\\" + longName + "]\n",
-       "bad.reg:11: HKEY_LOCAL_MACHINE\\Software\\" + longName + ": The parameter is incorrect. (error 87, nothing was imported)\n"},
+       "bad.reg:11: HKEY_LOCAL_MACHINE\\Software\\" + longName +
+           ": The parameter is incorrect. (error 87, nothing was imported)\n"},
       {"[HKEY_USERS\\nobody-else\\Software]\n",
        "bad.reg:11: HKEY_USERS\\nobody-else\\Software: Access is denied. (error 5, nothing was imported)\n"},
       {"[-HKEY_CURRENT_USER]\n", "bad.reg:11: a root key cannot be deleted (nothing was imported)\n"},
@@ -283,8 +297,8 @@ TEST_F(RegtoolImportTest, AWriteFailingAtCommitUndoesTheOtherHiveToo) {
       return 1;
     const std::string user = DumpRegistry(kHkeyCurrentUser), machine = DumpRegistry(kHkeyLocalMachine);
     Result r = Tool({"import", file});
-    if (r.code != 1 || r.err.find("There is not enough space on the disk. (error 112, nothing was imported)") ==
-                           std::string::npos)
+    if (r.code != 1 ||
+        r.err.find("There is not enough space on the disk. (error 112, nothing was imported)") == std::string::npos)
       return 2;
     return DumpRegistry(kHkeyCurrentUser) == user && DumpRegistry(kHkeyLocalMachine) == machine ? 0 : 3;
   });
@@ -404,7 +418,10 @@ TEST(RegFile, ParsesWhatRegeditWrites) {
 }
 
 TEST(RegFile, RejectsMalformedInputWithItsLine) {
-  struct Case { const char* text; int line; };
+  struct Case {
+    const char* text;
+    int line;
+  };
   const Case cases[] = {
       {"", 1},
       {"REGEDIT5\n", 1},

@@ -117,8 +117,7 @@ TEST_F(TaskregTest, EachOperationDoesItsChange) {
              Section(1, 0, 1, "Software\\App", "Minus", 2, "-1") +
              Section(2, 1, 1, "Software\\Vendor64", "Where", 0, "64-bit machine view") +
              Section(3, 1, 1, "Software\\Vendor64", "Number", 2, "42") +
-             Section(4, 2, 1, "Software\\App\\Old", "gone", 0, "") +
-             Section(5, 3, 1, "Software\\App", "Tree", 0, "") +
+             Section(4, 2, 1, "Software\\App\\Old", "gone", 0, "") + Section(5, 3, 1, "Software\\App", "Tree", 0, "") +
              Section(6, 0, 2, "Software\\Vendor32", "Where", 0, "32-bit machine view"));
   EXPECT_EQ(RunTaskreg(), 0);
   EXPECT_EQ(TextValue(kHkeyCurrentUser, "Software\\App", "Text"), "hello world");
@@ -201,9 +200,7 @@ TEST_F(TaskregTest, OnlyOwnPrivateRegularFilesAreApplied) {
       {"owned by another user",
        [&] {
          WriteTasks(tasks, 0644);
-         if (geteuid() == 0) {
-           ASSERT_EQ(chown(taskFile_.c_str(), 65534, 65534), 0);
-         }
+         if (geteuid() == 0) { ASSERT_EQ(chown(taskFile_.c_str(), 65534, 65534), 0); }
        }},
       {"a folder", [&] { ASSERT_EQ(mkdir(taskFile_.c_str(), 0700), 0); }},
       {"a second hard link",

@@ -25,12 +25,14 @@ class SettingsStoreTest : public ::testing::Test {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyA(kHkeyCurrentUser, path, &key), 0);
     ASSERT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const uint8_t*>(bytes.data()),
-                             static_cast<DWORD>(bytes.size())), 0);
+                             static_cast<DWORD>(bytes.size())),
+              0);
     RegCloseKey(key);
   }
   static void SetDword(const char* path, const char* name, DWORD v) {
-    Set(path, name, kRegDword, std::string{static_cast<char>(v), static_cast<char>(v >> 8),
-                                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)});
+    Set(path, name, kRegDword,
+        std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                    static_cast<char>(v >> 24)});
   }
   static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
   static DWORD ValueCount(const char* path) {

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QMenu>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -22,13 +22,13 @@
 #include "tests/support/gui/qt_test_app.h"
 #include "tests/support/registry_values.h"
 #include "tests/support/scratch.h"
+#include "transfer/app/window_actions.h"
 #include "transfer/documents/app_context.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/settings/common_setting.h"
 #include "transfer/settings/language_table.h"
 #include "transfer/settings/setting_pages.h"
 #include "transfer/settings/tree_config_widget.h"
-#include "transfer/app/window_actions.h"
 #include "transfer/shell/application_info.h"
 #include "transfer/shell/control_styles.h"
 #include "transfer/shell/kov_main_widget.h"
@@ -101,16 +101,12 @@ class SettingsDialogTest : public ::testing::Test {
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(scratch_ / "config/Ferrona/init0.ferrona");
     context.setProfileFolder(profiles_);
-    if (zune) {
-      ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml"));
-    }
+    if (zune) { ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml")); }
     ASSERT_TRUE(context.buildFromStateFile());
     dialog_ = new CkovMoveItDlg();
     dialog_->Initialise();
     settingsui::AttachToMainDialog(dialog_);
-    if (zune) {
-      QTRY_VERIFY_WITH_TIMEOUT(dialog_->findChild<CZuneDlg*>()->IsReady(), 10000);
-    }
+    if (zune) { QTRY_VERIFY_WITH_TIMEOUT(dialog_->findChild<CZuneDlg*>()->IsReady(), 10000); }
   }
 
   // Shows the page of slot and clicks its radio button name.
@@ -202,8 +198,12 @@ TEST_F(SettingsDialogTest, PageTreeInOrderAndTheGroupShowsTheItunesPage) {
       const char* title;
     };
     const Click clicks[] = {
-        {device, 3, "iPod"},           {device->child(2), 6, "Zune"}, {device, 3, "iPod"},
-        {device->child(1), 5, "PSP"},    {device, 3, "iPod"},         {device->child(0), 3, "iPod"},
+        {device, 3, "iPod"},
+        {device->child(2), 6, "Zune"},
+        {device, 3, "iPod"},
+        {device->child(1), 5, "PSP"},
+        {device, 3, "iPod"},
+        {device->child(0), 3, "iPod"},
         {tree->topLevelItem(0), 0, "Common"},
     };
     for (const Click& click : clicks) {
@@ -486,9 +486,7 @@ TEST_F(SettingsDialogTest, TutorialWithoutABrowserShowsTheLink) {
     emit dialog_->tutorialRequested();
     QTRY_VERIFY_WITH_TIMEOUT(!messages_.empty(), 10000);
     EXPECT_TRUE(messages_.front().contains(QString::fromStdString(link))) << messages_.front().toStdString();
-    if (c.opener) {
-      EXPECT_EQ(testsupport::ReadFile(bin / "bin/opened"), link);
-    }
+    if (c.opener) { EXPECT_EQ(testsupport::ReadFile(bin / "bin/opened"), link); }
   }
 }
 
@@ -619,8 +617,10 @@ TEST(LoadTranslation, InstallsTheFileOfTheStoredLanguage) {
     const char* cancel;  // "Cancel" of the settings dialog afterwards
   };
   const Case cases[] = {
-      {1031, true, "Abbrechen"}, {9999, false, "Abbrechen"},  // unknown: the installed translation stays
-      {1050, true, "Odustani"},  {1033, true, "Cancel"},
+      {1031, true, "Abbrechen"},
+      {9999, false, "Abbrechen"},  // unknown: the installed translation stays
+      {1050, true, "Odustani"},
+      {1033, true, "Cancel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -632,4 +632,3 @@ TEST(LoadTranslation, InstallsTheFileOfTheStoredLanguage) {
 }
 
 }  // namespace
-

@@ -26,26 +26,34 @@ struct ReaderCase {
 };
 
 const ReaderCase kReaderCases[] = {
-    {"plain block", "BEGINSETTING()\nCONTROLNAME=A;\nANIMATIONFILECOUNT=12;\nRESOURCEPATH=:/x/;\nBEGINCSS\nQPushButton{}\nENDCSS\nENDSETTING\n",
+    {"plain block",
+     "BEGINSETTING()\nCONTROLNAME=A;\nANIMATIONFILECOUNT=12;\nRESOURCEPATH=:/x/"
+     ";\nBEGINCSS\nQPushButton{}\nENDCSS\nENDSETTING\n",
      "A", true, "QPushButton{}\n", 12, ":/x/"},
     {"first complete block wins",
-     "BEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\none\nENDCSS\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\ntwo\nENDCSS\n",
+     "BEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\none\nENDCSS\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;"
+     "\nBEGINCSS\ntwo\nENDCSS\n",
      "A", true, "one\n", 0, ""},
     {"a block without BEGINCSS gives way to a later one",
-     "BEGINSETTING()\nCONTROLNAME=A;\nRESOURCEPATH=p;\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\nlater\nENDCSS\n",
+     "BEGINSETTING()\nCONTROLNAME=A;\nRESOURCEPATH=p;\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;"
+     "\nBEGINCSS\nlater\nENDCSS\n",
      "A", true, "later\n", 0, ""},
     {"a block without BEGINCSS alone is not found",
      "BEGINSETTING()\nCONTROLNAME=A;\nANIMATIONFILECOUNT=3;\nENDSETTING\n", "A", false, "", 0, ""},
     {"style text never closed is not found", "BEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\nx\n", "A", false, "", 0, ""},
     {"keywords ignore case, comments are cut, CRLF lines",
-     "beginSetting()\r\nControlName=A;\r\nresourcePath=r;\r\nbegincss\r\nQLabel{} // note\r\n// whole line\r\nendCss\r\n", "A", true,
-     "QLabel{} \n\n", 0, "r"},
-    {"names compare exactly", "BEGINSETTING()\nCONTROLNAME=ButtonUp;\nBEGINCSS\nx\nENDCSS\n", "ButtonUP", false, "", 0, ""},
+     "beginSetting()\r\nControlName=A;\r\nresourcePath=r;\r\nbegincss\r\nQLabel{} // note\r\n// whole "
+     "line\r\nendCss\r\n",
+     "A", true, "QLabel{} \n\n", 0, "r"},
+    {"names compare exactly", "BEGINSETTING()\nCONTROLNAME=ButtonUp;\nBEGINCSS\nx\nENDCSS\n", "ButtonUP", false, "", 0,
+     ""},
     {"the line after the opener must name the control",
-     "BEGINSETTING()\nBEGINCSS\nx\nENDCSS\nBEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\ny\nENDCSS\n", "A", true, "y\n", 0, ""},
+     "BEGINSETTING()\nBEGINCSS\nx\nENDCSS\nBEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\ny\nENDCSS\n", "A", true, "y\n", 0,
+     ""},
     {"other blocks are passed over",
-     "BEGINSETTING()\nCONTROLNAME=B;\nBEGINCSS\nb\nENDCSS\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\na\nENDCSS\n", "A", true,
-     "a\n", 0, ""},
+     "BEGINSETTING()\nCONTROLNAME=B;\nBEGINCSS\nb\nENDCSS\nENDSETTING\nBEGINSETTING()\nCONTROLNAME=A;"
+     "\nBEGINCSS\na\nENDCSS\n",
+     "A", true, "a\n", 0, ""},
     {"empty file", "", "A", false, "", 0, ""},
 };
 
@@ -94,7 +102,8 @@ TEST(AnimationButtonManager, CachesFoundNamesOnceAndNotMissingOnes) {
 
   // The file changes: a cached name keeps its first item, a missing name is read again.
   testsupport::WriteFile(dir / "s.txt",
-                         "BEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\nsecond\nENDCSS\nBEGINSETTING()\nCONTROLNAME=B;\nBEGINCSS\nb\nENDCSS\n");
+                         "BEGINSETTING()\nCONTROLNAME=A;\nBEGINCSS\nsecond\nENDCSS\nBEGINSETTING()\nCONTROLNAME=B;"
+                         "\nBEGINCSS\nb\nENDCSS\n");
   ASSERT_TRUE(reader.Open(dir / "s.txt"));
   EXPECT_EQ(manager.LoadItem("A"), nullptr);
   EXPECT_EQ(manager.FindItem("A")->styleText, "first\n");
@@ -156,10 +165,23 @@ TEST(ShippedControlStyles, CoverEveryControlWithImagesThatExist) {
 
 TEST(ShippedArtwork, EveryBitmapTheWindowLoadsIsBundled) {
   testsupport::QtTestApp();
-  const char* names[] = {"tittleLeft", "tittleMiddle", "tittleRight", "logo", "bg1Border", "bg",
-                         "leftBottom", "rightBottom", "leftBorderPixBg", "rightBorderPixBg",
-                         "bottomBorderPixBg", "transfer_pos1", "transfer_pos2", "start", "radio",
-                         "unradio", "Orvex"};
+  const char* names[] = {"tittleLeft",
+                         "tittleMiddle",
+                         "tittleRight",
+                         "logo",
+                         "bg1Border",
+                         "bg",
+                         "leftBottom",
+                         "rightBottom",
+                         "leftBorderPixBg",
+                         "rightBorderPixBg",
+                         "bottomBorderPixBg",
+                         "transfer_pos1",
+                         "transfer_pos2",
+                         "start",
+                         "radio",
+                         "unradio",
+                         "Orvex"};
   for (const char* name : names) {
     const QString path = QString(":/Resources/%1.png").arg(name);
     EXPECT_FALSE(QPixmap(path).isNull()) << name;

@@ -46,8 +46,7 @@ const BrandCase kBrandCases[] = {
     {"product 0: brand A", "<productid>0</productid>", 0, 1},
     {"product 2: brand A", "<productid>2</productid>", 2, 1},
     {"product -5: brand A", "<productid>-5</productid>", -5, 1},
-    {"declaration and blanks around the number", "<?xml version=\"1.0\"?>\n<productid>\n   1 \t\n</productid>\n", 1,
-     0},
+    {"declaration and blanks around the number", "<?xml version=\"1.0\"?>\n<productid>\n   1 \t\n</productid>\n", 1, 0},
     {"no productid", "<config><brand>1</brand></config>", -1, 1},
     {"productid below another element", "<config><productid>1</productid></config>", -1, 1},
     {"not a number", "<productid>one</productid>", -1, 1},
@@ -96,7 +95,8 @@ TEST(BrandInfo, UnreadableArchivesGiveBrandA) {
 TEST(BrandInfo, BrandsDifferOnlyInNumberAndLinks) {
   OrvexApplicationInfo a;
   TamselApplicationInfo b;
-  for (const IApplicationInfo* info : {static_cast<const IApplicationInfo*>(&a), static_cast<const IApplicationInfo*>(&b)}) {
+  for (const IApplicationInfo* info :
+       {static_cast<const IApplicationInfo*>(&a), static_cast<const IApplicationInfo*>(&b)}) {
     EXPECT_EQ(info->version(), "9.1.3.7");
     EXPECT_EQ(info->releaseDate(), "1/04/2014");
     EXPECT_EQ(info->buildType(), "Official");

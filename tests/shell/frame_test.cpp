@@ -62,10 +62,8 @@ TEST_F(FrameTest, PressDecidesBetweenMovingAndEdgeCursor) {
     QMouseEvent move(QEvent::MouseMove, press + QPoint(40, 30), frame.mapToGlobal(press) + QPoint(40, 30),
                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&frame, &move);
-    if (c.moves)
-      EXPECT_EQ(frame.pos(), start + QPoint(40, 30));
-    else
-      EXPECT_EQ(frame.pos(), start);
+    if (c.moves) EXPECT_EQ(frame.pos(), start + QPoint(40, 30));
+    else EXPECT_EQ(frame.pos(), start);
     QTest::mouseRelease(&frame, Qt::LeftButton, Qt::NoModifier, press);
     EXPECT_FALSE(frame.IsMoving());
     EXPECT_FALSE(frame.IsLeftPressed());

@@ -10,9 +10,9 @@
 namespace testsupport {
 
 struct ProcessResult {
-  int exitCode = -1;   // exit status, or 128 + signal
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int exitCode = -1;  // exit status, or 128 + signal
+  std::string out;    // standard output
+  std::string err;    // standard error
 };
 
 // Runs argv[0] (a path, no shell) with the arguments, optionally in the

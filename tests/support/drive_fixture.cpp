@@ -87,8 +87,9 @@ void DriveFixture::unmount(const std::string& root) {
 }
 
 void DriveFixture::writeMountInfo() const {
-  std::string text = "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-                     "22 21 0:5 / /proc rw,nosuid shared:12 - proc proc rw\n";
+  std::string text =
+      "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "22 21 0:5 / /proc rw,nosuid shared:12 - proc proc rw\n";
   int id = 40;
   for (const Mount& m : mounts_) {
     ++id;

@@ -22,8 +22,8 @@ class DriveFixture {
   // A disk below /sys/block. vendor and model are the attribute texts
   // without the newline that sysfs adds. usb: the disk sits below a USB
   // host (the /sys/block entry is a link into a .../usbN/... device path).
-  void addDisk(const std::string& name, const std::string& devnum, bool removable, bool usb,
-               const std::string& vendor, const std::string& model);
+  void addDisk(const std::string& name, const std::string& devnum, bool removable, bool usb, const std::string& vendor,
+               const std::string& model);
   // A partition of a disk with its /dev/disk/by-uuid and by-label links
   // (none when empty; blanks in the label are escaped as udev does).
   void addPartition(const std::string& disk, const std::string& name, const std::string& devnum,

@@ -41,7 +41,9 @@ class RecordingStatusBar : public vesk::StatusBar {
 // "step"); onStep runs after each step (to request a stop mid-file).
 class RecordingProgressBar : public vesk::ProgressBar {
  public:
-  void setRange(int min, int max) override { calls.push_back("range " + std::to_string(min) + " " + std::to_string(max)); }
+  void setRange(int min, int max) override {
+    calls.push_back("range " + std::to_string(min) + " " + std::to_string(max));
+  }
   void setValue(int value) override { calls.push_back("value " + std::to_string(value)); }
   void setPosition(int value) override { calls.push_back("position " + std::to_string(value)); }
   int value() override { return 0; }

@@ -32,13 +32,13 @@ struct FakeTrack {
   std::optional<std::string> location;  // no value: a track without a file location
   bool fileTrack = true;                // answers the file track interface
   bool locationFails = false;
-  bool itemFails = false;               // Item(j) fails for this track
+  bool itemFails = false;  // Item(j) fails for this track
 };
 
 struct FakePlaylist {
-  long kind = 2;          // 2 user playlist
+  long kind = 2;  // 2 user playlist
   bool userPlaylist = true;
-  long specialKind = 7;   // 7 movies
+  long specialKind = 7;  // 7 movies
   bool itemFails = false;
   std::vector<FakeTrack> tracks;
 };
@@ -71,8 +71,8 @@ class ScopedFakeITunes {
 };
 
 struct FakeMediaLibrary {
-  long type = 2;  // 2 local
-  bool libraryFails = false;     // getLibraryByType fails for this index
+  long type = 2;              // 2 local
+  bool libraryFails = false;  // getLibraryByType fails for this index
   bool collectionFails = false;
   bool addFails = false;
   bool queryInterface = true;

@@ -37,7 +37,8 @@ void PciFixture::AddDevice(const PciDeviceSpec& spec) {
     const std::string target = "../../../bus/pci/drivers/" + spec.driver;
     if (symlink(target.c_str(), (dir + "driver").c_str()) != 0) ADD_FAILURE() << "symlink " << dir << "driver";
   }
-  if (!spec.moduleVersion.empty()) WriteFile(root_ + "sys/module/" + spec.driver + "/version", spec.moduleVersion + "\n");
+  if (!spec.moduleVersion.empty())
+    WriteFile(root_ + "sys/module/" + spec.driver + "/version", spec.moduleVersion + "\n");
 }
 
 void PciFixture::SetKernelRelease(const std::string& release) {

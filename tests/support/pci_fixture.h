@@ -9,13 +9,13 @@
 namespace testsupport {
 
 struct PciDeviceSpec {
-  std::string address;       // "0000:01:00.0"
+  std::string address;  // "0000:01:00.0"
   uint32_t pciClass = 0x030000;
   uint16_t vendor = 0;
   uint16_t device = 0;
   bool enabled = true;
-  std::string driver;        // empty: no driver bound
-  std::string moduleVersion; // empty: the module has no version file
+  std::string driver;         // empty: no driver bound
+  std::string moduleVersion;  // empty: the module has no version file
 };
 
 class PciFixture {

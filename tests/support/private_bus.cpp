@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-
 extern char** environ;
 
 namespace testsupport {

@@ -24,11 +24,13 @@ ScratchDir::~ScratchDir() { RemoveTree(path_); }
 
 ScopedEnv::ScopedEnv(const std::string& name, const std::optional<std::string>& value) : name_(name) {
   if (const char* old = std::getenv(name.c_str())) old_ = old;
-  if (value) setenv(name.c_str(), value->c_str(), 1); else unsetenv(name.c_str());
+  if (value) setenv(name.c_str(), value->c_str(), 1);
+  else unsetenv(name.c_str());
 }
 
 ScopedEnv::~ScopedEnv() {
-  if (old_) setenv(name_.c_str(), old_->c_str(), 1); else unsetenv(name_.c_str());
+  if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+  else unsetenv(name_.c_str());
 }
 
 void WriteFile(const std::string& path, const std::string& data) {
@@ -49,7 +51,9 @@ std::string PatternBytes(uint64_t size, uint32_t seed) {
   std::string data(size, '\0');
   uint32_t x = seed * 2654435761u + 1;
   for (uint64_t i = 0; i < size; ++i) {
-    x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
     data[i] = static_cast<char>(x & 0xff);
   }
   return data;
@@ -60,8 +64,9 @@ void RemoveTree(const std::string& path) {
   // Make read-only folders writable again so that the tree can go.
   for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_directory(ec)) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                                            std::filesystem::perm_options::add, ec);
+    if (it->is_directory(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ec);
   }
   std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path, ec);

@@ -3,9 +3,9 @@
 // device node made in a private mount namespace.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,7 +16,7 @@ namespace testsupport {
 // A file every reader must refuse without blocking or allocating, and the
 // reason it must give.
 struct RefusedFile {
-  std::string name;    // for messages
+  std::string name;  // for messages
   std::string path;
   std::string reason;  // the whole reason text
 };

@@ -28,14 +28,10 @@ std::vector<int> TextIds() {
   return ids;
 }
 
-QString QmPath(const char* code) {
-  return QString::fromUtf8(FERRONA_APP_DIR) + "/qLanguage/Ambrill_" + code + ".qm";
-}
+QString QmPath(const char* code) { return QString::fromUtf8(FERRONA_APP_DIR) + "/qLanguage/Ambrill_" + code + ".qm"; }
 
 // Occurrences of a placeholder (or line break) in a text.
-int CountOf(const QString& text, const char* placeholder) {
-  return text.count(QString::fromLatin1(placeholder));
-}
+int CountOf(const QString& text, const char* placeholder) { return text.count(QString::fromLatin1(placeholder)); }
 
 }  // namespace
 
@@ -62,9 +58,7 @@ TEST(CompiledTranslations, EveryTableTextIsTranslatedWithItsPlaceholders) {
         EXPECT_EQ(CountOf(translated, placeholder), CountOf(source, placeholder))
             << placeholder << " in " << translated.toStdString();
       }
-      if (std::string(code) == "ENU") {
-        EXPECT_EQ(translated, source);
-      }
+      if (std::string(code) == "ENU") { EXPECT_EQ(translated, source); }
     }
   }
 }

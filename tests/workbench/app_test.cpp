@@ -83,7 +83,7 @@ TEST(AmbrillStart, WindowForEverySession) {
        "<format source_device=\"local\" target_device=\"nosuchprofile|\" language=\"1033\" version=\"001\">"
        "<common><item path_type=\"1|/v/a.mp4|M4V|nosuchprofile|_orvex_\"/></common></format>",
        true},
-      {"a task naming the shipped PSP profile", 
+      {"a task naming the shipped PSP profile",
        "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" version=\"001\">"
        "<common><item path_type=\"1|/v/a.mp4|M4V|psp|_orvex_\"/></common></format>",
        true},
@@ -158,16 +158,18 @@ TEST(AmbrillStart, ASecondStartHandsItsTaskToTheRunningWindow) {
   EXPECT_EQ(first.state(), QProcess::Running);
 
   const std::string state = scratch / "config/Ferrona/init0.ferrona";
-  EXPECT_TRUE(testsupport::WaitUntil(
-      [&] { return testsupport::ReadFile(state).find("/v/handed.mp4|M4V|psp|") != std::string::npos; }))
-      << testsupport::ReadFile(state);
+  EXPECT_TRUE(testsupport::WaitUntil([&] {
+    return testsupport::ReadFile(state).find("/v/handed.mp4|M4V|psp|") != std::string::npos;
+  })) << testsupport::ReadFile(state);
 
   // Files with --to, named relative to where the later start runs: queued
   // in the running window (flag 1), under their full paths.
   QProcess third;
   third.setProcessEnvironment(env);
   third.setWorkingDirectory(QString::fromStdString(scratch.path()));
-  third.start(FERRONA_APP_DIR "/ambrill", QStringList() << "--to" << "psp" << "clip.mp4");
+  third.start(FERRONA_APP_DIR "/ambrill", QStringList() << "--to"
+                                                        << "psp"
+                                                        << "clip.mp4");
   ASSERT_TRUE(third.waitForFinished(30000));
   EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
   const std::string queued = scratch / "clip.mp4|MP4|psp|1|";

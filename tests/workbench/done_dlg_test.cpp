@@ -117,7 +117,8 @@ TEST(DoneDlg, SkippedFilesAreListedWithTheirReason) {
     std::vector<DoneFile> files;
     QString summary;
   } cases[] = {
-      {"only skipped files", {{"/v/a.mp4", false, reason, true}},
+      {"only skipped files",
+       {{"/v/a.mp4", false, reason, true}},
        "No file was transferred: files of these names are already on the device."},
       {"one sent, one skipped",
        {{"/v/a.mp4", false, reason, true}, {"/v/b.mp4", true, ""}},

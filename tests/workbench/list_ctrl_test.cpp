@@ -109,10 +109,8 @@ TEST_F(ListTest, MovesExchangeTextsWithinTheQueueOnly) {
     SCOPED_TRACE(c.what);
     list.setRowCount(0);
     for (size_t i = 0; i < c.states.size(); ++i) AddRow(std::string(1, static_cast<char>('a' + i)), c.states[i]);
-    if (c.up)
-      helper.MoveRowUp(&list, c.row);
-    else
-      helper.MoveRowDown(&list, c.row);
+    if (c.up) helper.MoveRowUp(&list, c.row);
+    else helper.MoveRowDown(&list, c.row);
     EXPECT_EQ(Names(), c.expected);
     EXPECT_EQ(States(), c.states);  // the state cells never move
   }
@@ -192,7 +190,9 @@ TEST(FileSizeText, UnitsAndTwoDecimals) {
   struct Case {
     uint64_t size;
     const char* text;
-  } cases[] = {{0, "0 KB"}, {1536, "1.5 KB"}, {5000000, "4.76 MB"}, {999 * 1024, "999 KB"}, {1023 * 1024, "0.99 MB"}, {1024 * 1024, "1 MB"}};
+  } cases[] = {
+      {0, "0 KB"},          {1536, "1.5 KB"}, {5000000, "4.76 MB"}, {999 * 1024, "999 KB"}, {1023 * 1024, "0.99 MB"},
+      {1024 * 1024, "1 MB"}};
   for (const Case& c : cases) {
     testsupport::WriteFile(dir / "f", std::string(c.size, 'x'));
     EXPECT_EQ(FileSizeTextOf(dir / "f"), c.text) << c.size;

@@ -5,22 +5,21 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
-#include <QLabel>
-#include <QProgressBar>
-#include <QSignalSpy>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QRegularExpression>
-#include <QUrl>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -126,9 +125,10 @@ class MainDialogTest : public ::testing::Test {
     int count = 0;
     for (const std::string& path : psp) items += path + "|M4V|psp|_orvex_", ++count;
     for (const std::string& path : zune) items += path + "|WMV|zune|_orvex_", ++count;
-    WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"psp|zune|\" language=\"1033\" "
-                                     "version=\"001\">\n<common>\n<item path_type=\"" +
-                                         std::to_string(count) + "|" + items + "\"/>\n</common>\n</format>\n");
+    WriteFile(scratch_ / "task.xml",
+              "<format source_device=\"local\" target_device=\"psp|zune|\" language=\"1033\" "
+              "version=\"001\">\n<common>\n<item path_type=\"" +
+                  std::to_string(count) + "|" + items + "\"/>\n</common>\n</format>\n");
     StartSession(true);
     QTRY_VERIFY_WITH_TIMEOUT(Page<CPspDlg>()->IsReady(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(Page<CZuneDlg>()->IsReady(), 10000);
@@ -139,9 +139,7 @@ class MainDialogTest : public ::testing::Test {
     std::filesystem::create_directories(scratch_ / "config/Ferrona");
     context.setStateFilePath(stateFile_);
     context.setProfileFolder(profiles_);
-    if (withTask) {
-      ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml"));
-    }
+    if (withTask) { ASSERT_TRUE(context.importTaskFile(scratch_ / "task.xml")); }
     ASSERT_TRUE(context.buildFromStateFile());
     dialog_ = new CkovMoveItDlg();
     dialog_->Initialise();
@@ -357,10 +355,12 @@ TEST_F(MainDialogTest, PspRemovedDuringTheRunIsReportedAndDetectedAgain) {
   const std::string b = Video("b.mp4", 600000);
   Start({a, b}, {});
   QueueAll();
-  DuringRun([&] {
-    fixture_.unmount(pspRoot_);
-    std::filesystem::remove_all(pspRoot_);
-  }, a);
+  DuringRun(
+      [&] {
+        fixture_.unmount(pspRoot_);
+        std::filesystem::remove_all(pspRoot_);
+      },
+      a);
   Transfer();
   ASSERT_NE(Entry(a), nullptr);
   EXPECT_FALSE(Entry(a)->resultOk);
@@ -390,7 +390,7 @@ TEST_F(MainDialogTest, CancelDuringACopyLeavesNoPartialFileAndKeepsTheEntry) {
   EXPECT_TRUE(Entry(a)->selected);
   ASSERT_NE(Entry(b), nullptr);
   EXPECT_EQ(States(), (std::vector<int>{0, 0}));  // both still queued
-  EXPECT_NE(workbench::Model(), nullptr);          // Cancel did not release the session
+  EXPECT_NE(workbench::Model(), nullptr);         // Cancel did not release the session
   dialog_->on_m_pButClose_clicked();
   const std::string state = testsupport::ReadFile(stateFile_);
   EXPECT_NE(state.find(a + "|M4V|psp|1|_orvex_" + b + "|M4V|psp|1|_orvex_"), std::string::npos) << state;
@@ -556,10 +556,12 @@ TEST_F(MainDialogTest, TerminationSignalDuringARunClosesWithoutAsking) {
   ASSERT_TRUE(termination.installed());
   QKovMainWidget* frame = dialog_->Frame();
   // The signal reaches the window's loop before the next chunk.
-  DuringRun([] {
-    ::raise(SIGHUP);
-    testsupport::ProcessUntil([] { return workbench::Model()->cancelRequested(); });
-  }, a);
+  DuringRun(
+      [] {
+        ::raise(SIGHUP);
+        testsupport::ProcessUntil([] { return workbench::Model()->cancelRequested(); });
+      },
+      a);
   QTest::mouseClick(Button("m_pButtonOk"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 20000);
   EXPECT_EQ(workbench::Model(), nullptr);
@@ -576,9 +578,10 @@ TEST_F(MainDialogTest, CloseRequestedBeforeInitialiseClosesOnceTheLoopRuns) {
   WriteFile(profiles_ + "psp.ferrona",
             "<profile device_name=\"PSP\" firmware=\"6.60\">\n<writetype type=\"COPYWITHFILECONTENT\"/>\n"
             "<extension list=\".MP4|\"/>\n<writepath path=\"M4V:X:\\VIDEO\\|\"/>\n</profile>\n");
-  WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" "
-                                   "version=\"001\">\n<common>\n<item path_type=\"1|" + a +
-                                       "|M4V|psp|_orvex_\"/>\n</common>\n</format>\n");
+  WriteFile(scratch_ / "task.xml",
+            "<format source_device=\"local\" target_device=\"psp|\" language=\"1033\" "
+            "version=\"001\">\n<common>\n<item path_type=\"1|" +
+                a + "|M4V|psp|_orvex_\"/>\n</common>\n</format>\n");
   AppContext& context = AppContext::instance();
   std::filesystem::create_directories(scratch_ / "config/Ferrona");
   context.setStateFilePath(stateFile_);
@@ -640,7 +643,8 @@ TEST_F(MainDialogTest, StatusTextsOfAnyLength) {
 TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
   using platform::AutomationFailure;
   const QString unreadable = QCoreApplication::translate(
-      "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
+      "CIpodDlg",
+      "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
   const QString noLibrary = QCoreApplication::translate(
       "CIpodDlg", "The iPod cannot be used without libgpod.\nPlease install the package libgpod4.");
   struct Case {
@@ -673,9 +677,10 @@ TEST_F(MainDialogTest, ITunesPageReadinessAndQuitAfterTheRun) {
               "<profile device_name=\"iPod\" firmware=\"\">\n<writetype type=\"COPYWITHFILENAME\"/>\n"
               "<extension list=\".MP4|.M4V|\"/>\n</profile>\n");
     const std::string a = Video("a.mp4");
-    WriteFile(scratch_ / "task.xml", "<format source_device=\"local\" target_device=\"ipod|\" language=\"1033\" "
-                                     "version=\"001\"><common><item path_type=\"1|" + a +
-                                         "|M4V|ipod|_orvex_\"/></common></format>");
+    WriteFile(scratch_ / "task.xml",
+              "<format source_device=\"local\" target_device=\"ipod|\" language=\"1033\" "
+              "version=\"001\"><common><item path_type=\"1|" +
+                  a + "|M4V|ipod|_orvex_\"/></common></format>");
     StartSession(true);
     EXPECT_EQ(Tabs()->tabText(0), "iPod");
     auto* page = Page<CIpodDlg>();
@@ -717,8 +722,7 @@ TEST_F(MainDialogTest, ZunePageStartsTheZuneSoftwareWhenAsked) {
                                     "SOFTWARE\\Classes\\Applications\\zune.exe\\shell\\open\\command", &handle),
             0);
   const std::string command = "\"" + program + "\" \"%1\"";
-  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::kRegSz,
-                                     reinterpret_cast<const uint8_t*>(command.c_str()),
+  ASSERT_EQ(platform::RegSetValueExA(handle, "", 0, platform::kRegSz, reinterpret_cast<const uint8_t*>(command.c_str()),
                                      static_cast<platform::DWORD>(command.size() + 1)),
             0);
   platform::RegCloseKey(handle);
@@ -939,8 +943,9 @@ TEST_F(MainDialogTest, KeyboardAloneQueuesTabsToTransferAndSends) {
     walked << QApplication::focusWidget()->objectName();
   }
   const QStringList named = walked.filter(QRegularExpression("."));
-  EXPECT_EQ(named, (QStringList{"m_pButtonToright", "m_pButtonToLeft", "qt_tabwidget_tabbar", "m_pListDest", "m_pButtonUp",
-                                "m_pButtonDown", "m_pButtonRemove", "m_pComboBoxPspDevice", "m_pButtonOk"}))
+  EXPECT_EQ(named,
+            (QStringList{"m_pButtonToright", "m_pButtonToLeft", "qt_tabwidget_tabbar", "m_pListDest", "m_pButtonUp",
+                         "m_pButtonDown", "m_pButtonRemove", "m_pComboBoxPspDevice", "m_pButtonOk"}))
       << walked.join(", ").toStdString();
   key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "m_pComboBoxPspDevice");

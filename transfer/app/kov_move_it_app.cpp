@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
-#include <QThread>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "platform/file_lock.h"
-#include "transfer/documents/app_context.h"
 #include "transfer/app/window_actions.h"
+#include "transfer/documents/app_context.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/kov_main_widget.h"
 #include "transfer/shell/message_box.h"
@@ -78,8 +78,8 @@ int CkovMoveItApp::run() {
   QStringList handed;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const QString argument = QString::fromLocal8Bit(arguments[i].c_str());
-    const bool option = argument == "--to" || argument.startsWith("--to=") || argument == "--" ||
-                        (i > 0 && arguments[i - 1] == "--to");
+    const bool option =
+        argument == "--to" || argument.startsWith("--to=") || argument == "--" || (i > 0 && arguments[i - 1] == "--to");
     handed << (option ? argument : QFileInfo(argument).absoluteFilePath());
   }
   const QString key = shell::InstanceKey(context.stateFilePath());
@@ -95,11 +95,10 @@ int CkovMoveItApp::run() {
   }
   if (locked == platform::ExclusiveFileLock::Result::kBusy) {
     const long holder = platform::ExclusiveFileLock::holderOf(lockPath);
-    const QString text =
-        QCoreApplication::translate("CkovMoveItApp",
-                                    "Another transfer (process %1) is working on the queued files. "
-                                    "Start Ambrosk again when it has finished.")
-            .arg(holder);
+    const QString text = QCoreApplication::translate("CkovMoveItApp",
+                                                     "Another transfer (process %1) is working on the queued files. "
+                                                     "Start Ambrosk again when it has finished.")
+                             .arg(holder);
     std::fprintf(stderr, "ambrill: %s\n", text.toLocal8Bit().constData());
     if (std::getenv("AMBRILL_EXIT_WHEN_SHOWN") == nullptr)
       shell::ShowMessage(nullptr, shell::MessageKind::Information, "Ambrosk", text);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "transfer/app/kov_move_it_app.h"
 #include "transfer/settings/language_table.h"
 #include "transfer/shell/geometry_report.h"
-#include "transfer/app/kov_move_it_app.h"
 #include "transfer/shell/termination_signals.h"
 #include "transfer/workbench/kov_move_it_dlg.h"
 

@@ -17,9 +17,8 @@ void OpenSettings(QWidget* parent) {
 
 void AttachToMainDialog(CkovMoveItDlg* dialog) {
   QObject::connect(dialog, &CkovMoveItDlg::settingsRequested, dialog, [dialog] { OpenSettings(dialog); });
-  QObject::connect(dialog, &CkovMoveItDlg::tutorialRequested, dialog, [dialog] {
-    shell::OpenLinkOrShow(dialog, QString::fromStdString(getApplicationInfo().link(1)));
-  });
+  QObject::connect(dialog, &CkovMoveItDlg::tutorialRequested, dialog,
+                   [dialog] { shell::OpenLinkOrShow(dialog, QString::fromStdString(getApplicationInfo().link(1))); });
   QObject::connect(dialog, &CkovMoveItDlg::aboutRequested, dialog, [dialog] {
     auto* about = new CAboutDlg(dialog);
     shell::ExecModal(about);

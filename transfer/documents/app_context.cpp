@@ -177,8 +177,9 @@ std::string PairKey(const std::string& item) {
   if (first == std::string::npos) return item;
   const size_t second = item.find('|', first + 1);
   const size_t third = second == std::string::npos ? std::string::npos : item.find('|', second + 1);
-  const std::string target =
-      second == std::string::npos ? std::string() : item.substr(second + 1, third == std::string::npos ? third : third - second - 1);
+  const std::string target = second == std::string::npos
+                                 ? std::string()
+                                 : item.substr(second + 1, third == std::string::npos ? third : third - second - 1);
   return item.substr(0, first) + '\n' + target;
 }
 
@@ -218,8 +219,8 @@ std::vector<std::string> AppContext::carriedItems(const profileex::commandLine& 
   std::unordered_set<std::string> seen;
   for (TaskItem& item : TaskItems(task)) {
     if (!item.carried) {
-      notices_.push_back("Left out \"" + item.text + "\": a file name holding \"|\" or \"" +
-                         task.itemSeparator() + "\" cannot be transferred. Rename the file and queue it again.");
+      notices_.push_back("Left out \"" + item.text + "\": a file name holding \"|\" or \"" + task.itemSeparator() +
+                         "\" cannot be transferred. Rename the file and queue it again.");
       continue;
     }
     if (seen.insert(PairKey(item.text)).second) items.push_back(std::move(item.text));
@@ -507,7 +508,8 @@ std::vector<std::string> AppContext::installedProfiles() const {
   platform::FolderEntryNames(profileFolder(), files);
   const std::string extension = ".ferrona";
   for (const std::string& file : files) {
-    if (file.size() > extension.size() && file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
+    if (file.size() > extension.size() &&
+        file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
       names.push_back(file.substr(0, file.size() - extension.size()));
   }
   return names;

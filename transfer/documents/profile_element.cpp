@@ -105,20 +105,16 @@ Element& Element::operator=(const Element& other) {
   hasNameAttribute = other.hasNameAttribute;
   for (const Attribute& a : other.attributes) {
     auto it = std::find_if(attributes.begin(), attributes.end(), [&](const Attribute& x) { return x.name == a.name; });
-    if (it == attributes.end())
-      attributes.push_back(a);
-    else
-      *it = a;
+    if (it == attributes.end()) attributes.push_back(a);
+    else *it = a;
   }
   for (const auto& oc : other.children) {
     const Step s{oc->name, oc->effectiveQualifier()};
     auto it = std::find_if(children.begin(), children.end(), [&](const std::shared_ptr<Element>& c) {
       return c->name == s.tag && c->effectiveQualifier() == s.qualifier;
     });
-    if (it == children.end())
-      children.push_back(std::make_shared<Element>(*oc));
-    else
-      **it = *oc;
+    if (it == children.end()) children.push_back(std::make_shared<Element>(*oc));
+    else **it = *oc;
   }
   return *this;
 }
@@ -137,8 +133,8 @@ void Element::installSchema(const SchemaEntry* table, int count) {
     if (!e) continue;
     for (int k = 0; k < table[i].count; ++k) {
       const SchemaAttribute& s = table[i].attributes[k];
-      e->attributes.push_back({s.name ? s.name : "", s.value ? s.value : "", s.defaultValue ? s.defaultValue : "",
-                               s.alwaysWrite, s.write});
+      e->attributes.push_back(
+          {s.name ? s.name : "", s.value ? s.value : "", s.defaultValue ? s.defaultValue : "", s.alwaysWrite, s.write});
       if (e->attributes.back().name == "name") e->hasNameAttribute = true;
     }
   }
@@ -403,8 +399,9 @@ bool Element::read(CXmlDocument& doc) {
   }
   doc.outOfElement();
   if (children.size() >= 2)
-    std::stable_sort(children.begin(), children.end(),
-                     [](const std::shared_ptr<Element>& a, const std::shared_ptr<Element>& b) { return a->name < b->name; });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const std::shared_ptr<Element>& a, const std::shared_ptr<Element>& b) { return a->name < b->name; });
   return true;
 }
 

@@ -53,8 +53,7 @@ std::string resolveRelativeWritePath(const std::string& writePath, const std::st
     const size_t colon = entry.find(':');
     if (colon != std::string::npos && IsRelativeFolder(entry.substr(colon + 1)))
       out += entry.substr(0, colon + 1) + JoinFolder(base, entry.substr(colon + 1));
-    else
-      out += entry;
+    else out += entry;
     if (bar < writePath.size()) out += '|';
     from = bar + 1;
   }

@@ -79,8 +79,8 @@ void commandLine::storeMembers() {
 
 void commandLine::finishDocument(CXmlDocument& doc) const {
   doc.resetPosition();
-  const bool found = doc.findElement("format") && doc.intoElement() && doc.findElement("common") &&
-                     doc.intoElement() && doc.findElement("item");
+  const bool found = doc.findElement("format") && doc.intoElement() && doc.findElement("common") && doc.intoElement() &&
+                     doc.findElement("item");
   if (!found) return;  // no <common> written: a task read without one
   const std::string count = std::to_string(itemCount()) + "|";
   doc.setAttribute("path_type", {count, itemText_});
@@ -97,7 +97,7 @@ std::string commandLine::saveText() {
 }
 
 std::vector<std::string> commandLine::splitItemList(const std::string& text, const std::string& separator,
-                                                   std::string* tail) {
+                                                    std::string* tail) {
   std::vector<std::string> out;
   if (tail) tail->clear();
   const size_t bar = text.find('|');

@@ -16,9 +16,7 @@ inline bool IsNameStart(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' || c == '_' || c >= 0x80;
 }
 
-inline bool IsNameChar(unsigned char c) {
-  return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+inline bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 bool IsName(const std::string& name) {
   if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) return false;
@@ -84,13 +82,9 @@ inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 
 
 std::string AtOffset(size_t offset) { return " at offset " + std::to_string(offset); }
 
-std::string Incorrect(const char* what, size_t offset) {
-  return std::string("Incorrect ") + what + AtOffset(offset);
-}
+std::string Incorrect(const char* what, size_t offset) { return std::string("Incorrect ") + what + AtOffset(offset); }
 
-std::string Unterminated(const char* what, size_t offset) {
-  return what + AtOffset(offset) + " unterminated";
-}
+std::string Unterminated(const char* what, size_t offset) { return what + AtOffset(offset) + " unterminated"; }
 
 // Offset of needle in text at or after from; npos when absent.
 size_t FindFrom(const std::string& text, const char* needle, size_t from) {
@@ -239,10 +233,8 @@ void CXmlDocument::unlink(uint32_t i) {
   } else {
     uint32_t prev = pos(i).prev;
     pos(prev).next = next;
-    if (next)
-      pos(next).prev = prev;
-    else
-      pos(first).prev = prev;
+    if (next) pos(next).prev = prev;
+    else pos(first).prev = prev;
   }
   pos(i).next = pos(i).prev = 0;
   pos(i).flags &= ~kFirstChild;
@@ -263,10 +255,8 @@ void CXmlDocument::moveChildrenUp(uint32_t i) {
   pos(i).next = first;
   pos(first).prev = i;
   pos(last).next = after;
-  if (after)
-    pos(after).prev = last;
-  else
-    pos(pos(parent).child).prev = last;
+  if (after) pos(after).prev = last;
+  else pos(pos(parent).child).prev = last;
   pos(i).child = 0;
 }
 
@@ -398,8 +388,7 @@ bool CXmlDocument::scanStartTag(size_t& i, std::vector<OpenTag>& stack, uint32_t
     fault(Unterminated("Element tag", i));
     return false;
   }
-  const bool empty =
-      p[k - 1] == '/' && (k - 1 == j || IsSpace(p[k - 2]) || p[k - 2] == '"' || p[k - 2] == '\'');
+  const bool empty = p[k - 1] == '/' && (k - 1 == j || IsSpace(p[k - 2]) || p[k - 2] == '"' || p[k - 2] == '\'');
   uint32_t e = newRecord();
   ElemPos& r = pos(e);
   r.start = uint32_t(i);
@@ -962,8 +951,7 @@ bool CXmlDocument::addElement(const char* name, const char* data, int flags) {
       tagNameSpan(parent, off, len);
       const std::string endTag = "</" + text_.substr(off, len) + ">";
       splice(tagEnd - 2, 2, ">", parent, true);
-      splice(size_t(pos(parent).start) + pos(parent).startTagLen, 0, (lines ? "\r\n" : "") + endTag, parent,
-             false);
+      splice(size_t(pos(parent).start) + pos(parent).startTagLen, 0, (lines ? "\r\n" : "") + endTag, parent, false);
       pos(parent).endTagLen = uint32_t(endTag.size());
     }
   }

@@ -106,15 +106,15 @@ class CXmlDocument {
 
  private:
   struct ElemPos {
-    uint32_t start = 0;      // offset of the start tag
-    uint32_t length = 0;     // whole element text
+    uint32_t start = 0;   // offset of the start tag
+    uint32_t length = 0;  // whole element text
     uint32_t startTagLen = 0;
     uint32_t endTagLen = 0;
-    uint32_t flags = 0;      // low 16 bits: nesting level; high bits: marks
+    uint32_t flags = 0;  // low 16 bits: nesting level; high bits: marks
     uint32_t parent = 0;
-    uint32_t child = 0;      // first child
+    uint32_t child = 0;  // first child
     uint32_t next = 0;
-    uint32_t prev = 0;       // of a first child: the last child
+    uint32_t prev = 0;  // of a first child: the last child
   };
   static constexpr uint32_t kFirstChild = 0x10000;
   static constexpr uint32_t kNotEnded = 0x20000;
@@ -187,6 +187,6 @@ class CXmlDocument {
   bool illFormed_ = false;  // a parse problem other than the root rules
   uint32_t posParent_ = 0, pos_ = 0, posChild_ = 0;
   std::vector<std::unique_ptr<ElemPos[]>> segments_;
-  uint32_t used_ = 0;      // records in use (record 0 is the document)
+  uint32_t used_ = 0;  // records in use (record 0 is the document)
   uint32_t capacity_ = 0;
 };

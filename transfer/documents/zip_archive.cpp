@@ -16,7 +16,9 @@ constexpr size_t kLocalHeaderSize = 30;
 constexpr size_t kEncryptionHeaderSize = 12;
 
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Le32(const uint8_t* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 
 inline uint32_t CrcStep(const z_crc_t* table, uint32_t crc, uint8_t b) { return table[(crc ^ b) & 0xFF] ^ (crc >> 8); }
 

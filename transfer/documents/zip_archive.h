@@ -61,8 +61,8 @@ class ZipArchive {
   void clear();
 
   std::vector<ZipEntry> entries_;
-  std::string bytes_;             // the archive file
-  std::vector<uint8_t> work_;     // decrypted bytes
+  std::string bytes_;          // the archive file
+  std::vector<uint8_t> work_;  // decrypted bytes
   std::string path_;
   bool encrypted_ = false;
   uint32_t keys_[3] = {0, 0, 0};

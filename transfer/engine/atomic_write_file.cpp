@@ -1,8 +1,8 @@
 #include "transfer/engine/atomic_write_file.h"
 
+#include "platform/win_error.h"
 #include "transfer/engine/engine_trace.h"
 #include "transfer/engine/local_file.h"
-#include "platform/win_error.h"
 
 namespace vesk {
 
@@ -13,7 +13,7 @@ namespace {
 FileFailure failureOf(const AtomicFileWriter& writer) {
   const int error = writer.lastError();
   return error == platform::kErrorDiskFull || error == platform::kErrorHandleDiskFull ? FileFailure::kNoSpace
-                                                                                        : FileFailure::kIo;
+                                                                                      : FileFailure::kIo;
 }
 
 }  // namespace

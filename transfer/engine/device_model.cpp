@@ -277,8 +277,12 @@ namespace {
 class FileMover {
  public:
   FileMover(Device& source, Device& target, Device_File& writer, std::atomic<bool>& cancel)
-      : source_(source), target_(target), writer_(writer), cancel_(cancel),
-        status_(statusChannel()), progress_(progressChannel()) {
+      : source_(source),
+        target_(target),
+        writer_(writer),
+        cancel_(cancel),
+        status_(statusChannel()),
+        progress_(progressChannel()) {
     buffer_.reserve(vesk::kChunkSize);
   }
   ~FileMover() { reportArrivals(); }
@@ -379,8 +383,7 @@ bool FileMover::settleHeld() {
   return present;
 }
 
-FileMover::Copy FileMover::copyChunks(Device_File& reader, const FileEntry& entry, int chunks,
-                                       std::string& failure) {
+FileMover::Copy FileMover::copyChunks(Device_File& reader, const FileEntry& entry, int chunks, std::string& failure) {
   progress_.setRange(0, chunks);
   progress_.setValue(1);
   progress_.setPosition(0);
@@ -475,12 +478,9 @@ bool FileMover::move(FileEntry& entry) {
         record(entry, false, vesk::engineText(10015));
         status_.setCode(10015);
         return false;
-      case Copy::kLost:
-        reader->close();
-        return lostTarget(entry);
+      case Copy::kLost: reader->close(); return lostTarget(entry);
       case Copy::kDone:
-      case Copy::kFailed:
-        break;
+      case Copy::kFailed: break;
     }
   }
   reader->close();

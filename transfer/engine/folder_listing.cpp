@@ -1,6 +1,5 @@
 #include "transfer/engine/folder_listing.h"
 
-
 #include <algorithm>
 
 #include "platform/files.h"

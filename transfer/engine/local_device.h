@@ -19,7 +19,7 @@ class Local_Device : public Device {
   int accept(Visitor& visitor) override;
   bool canRename() const override { return true; }
   std::unique_ptr<Device_File> createReader() override;
-  bool listExisting(std::vector<std::string>& names) override;  // true, adds nothing
+  bool listExisting(std::vector<std::string>& names) override;                // true, adds nothing
   bool makeTargetDir(std::string& dir, const std::string& typeTag) override;  // false
 
   const std::string& folder() const { return folder_; }

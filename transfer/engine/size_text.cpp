@@ -50,9 +50,7 @@ uint64_t fileSizeOf(const std::string& path) {
   return size;
 }
 
-std::string megabyteText(uint64_t bytes) {
-  return shortNumber(static_cast<double>(bytes) / 1024 / 1024) + " MB";
-}
+std::string megabyteText(uint64_t bytes) { return shortNumber(static_cast<double>(bytes) / 1024 / 1024) + " MB"; }
 
 std::string fileSizeText(uint64_t bytes) {
   double v = static_cast<double>(bytes) / 1024;

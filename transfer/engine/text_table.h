@@ -12,7 +12,6 @@ bool BuiltinAppString(int id, std::string& out);
 
 // Replaces every "%1" by arg1 and "%2" by arg2 in one pass (inserted texts
 // are not searched again).
-std::string SubstituteArgs(const std::string& text, const std::string& arg1,
-                           const std::string& arg2 = std::string());
+std::string SubstituteArgs(const std::string& text, const std::string& arg1, const std::string& arg2 = std::string());
 
 }  // namespace vesk

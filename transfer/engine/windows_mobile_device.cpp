@@ -25,8 +25,7 @@ bool IsPlayerVersion(const std::string& version) {
 
 // The player when it exists and is recent enough, else nullptr; version
 // gets its version text, reason why there is none.
-std::shared_ptr<platform::MediaPlayer> UsablePlayer(std::string* versionOut = nullptr,
-                                                    std::string* reason = nullptr) {
+std::shared_ptr<platform::MediaPlayer> UsablePlayer(std::string* versionOut = nullptr, std::string* reason = nullptr) {
   std::shared_ptr<platform::MediaPlayer> player = platform::CreateMediaPlayer();
   if (!player) {
     if (reason) *reason = platform::LastAutomationFailure();

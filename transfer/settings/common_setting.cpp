@@ -148,9 +148,7 @@ void CCommonSetting::RetranslateForm() {
   m_pButtonCancel->setText(QCoreApplication::translate("CommonSettingClass", "Cancel"));
 }
 
-CSettingsPage* CCommonSetting::Page(int slot) const {
-  return slot >= 0 && slot < kPageSlots ? m_pages[slot] : nullptr;
-}
+CSettingsPage* CCommonSetting::Page(int slot) const { return slot >= 0 && slot < kPageSlots ? m_pages[slot] : nullptr; }
 
 void CCommonSetting::SendToPages(int message) {
   for (CSettingsPage* page : m_pages)

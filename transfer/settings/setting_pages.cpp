@@ -205,8 +205,8 @@ CSettingZuneDlg::CSettingZuneDlg(QWidget* parent) : CSettingsPage(settingsui::kP
 
 void CSettingZuneDlg::Retranslate() {
   m_pGroupHow->setTitle(QCoreApplication::translate("SettingZuneDlgClass", "How to add files to ZUNE library"));
-  QString addFolder =
-      QCoreApplication::translate("SettingZuneDlgClass", "Don't copy (Add Tamsel output folder to ZUNE monitor folder)");
+  QString addFolder = QCoreApplication::translate("SettingZuneDlgClass",
+                                                  "Don't copy (Add Tamsel output folder to ZUNE monitor folder)");
   const int brand = getApplicationInfo().brandNumber();
   if (brand == 1)
     addFolder =
@@ -215,7 +215,8 @@ void CSettingZuneDlg::Retranslate() {
     addFolder =
         QCoreApplication::translate("CSettingZuneDlg", "Don't copy (Add Tamsel output folder to ZUNE monitor folder)");
   m_pRadioAddFolder->setText(addFolder);
-  m_pRadioCopy->setText(QCoreApplication::translate("SettingZuneDlgClass", "Copy files to existing ZUNE monitor folder"));
+  m_pRadioCopy->setText(
+      QCoreApplication::translate("SettingZuneDlgClass", "Copy files to existing ZUNE monitor folder"));
   Refresh();  // the folder field may hold the translated "no Zune" text
 }
 
@@ -224,9 +225,9 @@ void CSettingZuneDlg::Refresh() {
   m_pRadioCopy->setChecked(Store().zuneMode() == 2);
   const std::string& folder = Store().zuneFolder();
   if (folder == SettingsStore::kNoZuneText)
-    m_pEditFolder->setText(QCoreApplication::translate("CSettingZuneDlg", "Please Download and Install Zune Software."));
-  else
-    m_pEditFolder->setText(QString::fromLocal8Bit(folder.c_str()));
+    m_pEditFolder->setText(
+        QCoreApplication::translate("CSettingZuneDlg", "Please Download and Install Zune Software."));
+  else m_pEditFolder->setText(QString::fromLocal8Bit(folder.c_str()));
 }
 
 void CSettingZuneDlg::SetMode(int mode) {
@@ -250,6 +251,6 @@ CSettingActiveSyncDlg::CSettingActiveSyncDlg(QWidget* parent) : CSettingsPage(se
 }
 
 void CSettingActiveSyncDlg::Retranslate() {
-  m_pLabelMode->setText(
-      QCoreApplication::translate("SettingActiveSyncDlgClass", "Portable players (MTP): files go to the player's video folder."));
+  m_pLabelMode->setText(QCoreApplication::translate("SettingActiveSyncDlgClass",
+                                                    "Portable players (MTP): files go to the player's video folder."));
 }

@@ -5,9 +5,7 @@ CSettingsPage::CSettingsPage(int resourceId, QWidget* parent) : QWidget(parent),
 void CSettingsPage::Apply() {}
 
 int CSettingsPage::WindowProc(int message, int, QWidget*) {
-  if (message == settingsui::kMsgRetranslate)
-    Retranslate();
-  else if (message == settingsui::kMsgRefresh)
-    Refresh();
+  if (message == settingsui::kMsgRetranslate) Retranslate();
+  else if (message == settingsui::kMsgRefresh) Refresh();
   return 0;
 }

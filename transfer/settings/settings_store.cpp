@@ -24,8 +24,7 @@ constexpr DWORD kPathBufferSize = 260;
 const char* const SettingsStore::kNoZuneText = "Please Download and Install Zune Software.";
 const char* const SettingsStore::kDefaultBrandArchivePassword = "QRM-7TD-WEN-KOL-PAV-HUS-DIR-MOK-ZEPHYRIS";
 
-SettingsStore::SettingsStore(const std::string& programPath)
-    : brandArchivePassword_(kDefaultBrandArchivePassword) {
+SettingsStore::SettingsStore(const std::string& programPath) : brandArchivePassword_(kDefaultBrandArchivePassword) {
   FileVersionText(programPath, versionText_);
   if (key_.Create(kHkeyCurrentUser, kProgramKey) == kErrorSuccess) {
     key_.SetString("Path", programPath.c_str());

@@ -35,10 +35,8 @@ QTreeWidgetItem* QTreeConfigWidget::addPage(int index, QWidget* page, QTreeWidge
   item->setText(0, shell::AppText(titleId));
   item->setData(0, kPageRole, QVariant::fromValue(static_cast<void*>(page)));
   if (page != nullptr) page->hide();
-  if (parent != nullptr)
-    parent->addChild(item);
-  else
-    addTopLevelItem(item);
+  if (parent != nullptr) parent->addChild(item);
+  else addTopLevelItem(item);
   items_[index] = item;
   titleIds_[index] = titleId;
   return item;

@@ -102,14 +102,9 @@ bool QAnimationSettingReader::ReadItem(const std::string& name, QAnimationItem& 
     found.name = name;
     bool reopen = false;
     switch (ReadBlockBody(in_, found, reopen)) {
-      case BlockEnd::Complete:
-        item = found;
-        return true;
-      case BlockEnd::EndOfFile:
-        return false;
-      case BlockEnd::Abandoned:
-        haveOpener = reopen;
-        break;
+      case BlockEnd::Complete: item = found; return true;
+      case BlockEnd::EndOfFile: return false;
+      case BlockEnd::Abandoned: haveOpener = reopen; break;
     }
   }
 }

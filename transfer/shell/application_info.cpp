@@ -74,9 +74,7 @@ int ReadBrandNumber(const std::string& archivePath, const std::string& password)
     boost::property_tree::ptree tree;
     boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
     return tree.get<int>("productid");
-  } catch (const std::exception&) {
-    return -1;
-  }
+  } catch (const std::exception&) { return -1; }
 }
 
 std::unique_ptr<IApplicationInfo> MakeApplicationInfo(int productId) {

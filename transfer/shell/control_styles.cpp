@@ -11,10 +11,9 @@
 namespace shell {
 
 const char* const kControlStyleNames[15] = {
-    "TitleCloseButton", "TitleMaxButton", "TitleMinButton", "TitleResotoreButton",
-    "TitleHelpButton",  "TitleSettingButton", "ButtonRight", "ButtonLeft",
-    "ButtonDown",       "ButtonUP",       "ButtonRemove",   "TabProduct",
-    "TabSource",        "TransferButton", "TabDevice"};
+    "TitleCloseButton",   "TitleMaxButton", "TitleMinButton", "TitleResotoreButton", "TitleHelpButton",
+    "TitleSettingButton", "ButtonRight",    "ButtonLeft",     "ButtonDown",          "ButtonUP",
+    "ButtonRemove",       "TabProduct",     "TabSource",      "TransferButton",      "TabDevice"};
 
 namespace {
 QString& AppDirectoryOverride() {
@@ -22,9 +21,7 @@ QString& AppDirectoryOverride() {
   return folder;
 }
 
-void ReportFileError(const QString& text) {
-  ShowMessage(nullptr, MessageKind::About, QStringLiteral("Ambrill"), text);
-}
+void ReportFileError(const QString& text) { ShowMessage(nullptr, MessageKind::About, QStringLiteral("Ambrill"), text); }
 }  // namespace
 
 QString AppDirectory() {

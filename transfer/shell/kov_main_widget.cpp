@@ -178,8 +178,8 @@ bool QKovMainWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPoint QKovMainWidget::PopupPoint() const {
-  QPoint corner = m_pButHelp->mapToGlobal(
-      m_pButHelp->rect().bottomRight());  // the geometry's corner in the button's own frame
+  QPoint corner =
+      m_pButHelp->mapToGlobal(m_pButHelp->rect().bottomRight());  // the geometry's corner in the button's own frame
   return corner - QPoint(shell::Scaled(76), shell::Scaled(8));
 }
 
@@ -197,10 +197,8 @@ void QKovMainWidget::CloseFrame() {
 }
 
 void QKovMainWidget::reject() {
-  if (m_closingByOwner)
-    QDialog::reject();
-  else
-    emit emit_ButClose_clicked();
+  if (m_closingByOwner) QDialog::reject();
+  else emit emit_ButClose_clicked();
 }
 
 void QKovMainWidget::keyPressEvent(QKeyEvent* event) {
@@ -232,16 +230,11 @@ void QKovMainWidget::UpdateEdgeFlags(const QPoint& pos) {
 }
 
 void QKovMainWidget::UpdateCursor() {
-  if (m_nearLeft && m_nearBottom)
-    setCursor(Qt::SizeBDiagCursor);
-  else if (m_nearRight && m_nearBottom)
-    setCursor(Qt::SizeFDiagCursor);
-  else if (m_nearLeft || m_nearRight)
-    setCursor(Qt::SizeHorCursor);
-  else if (m_nearBottom)
-    setCursor(Qt::SizeVerCursor);
-  else
-    setCursor(Qt::ArrowCursor);
+  if (m_nearLeft && m_nearBottom) setCursor(Qt::SizeBDiagCursor);
+  else if (m_nearRight && m_nearBottom) setCursor(Qt::SizeFDiagCursor);
+  else if (m_nearLeft || m_nearRight) setCursor(Qt::SizeHorCursor);
+  else if (m_nearBottom) setCursor(Qt::SizeVerCursor);
+  else setCursor(Qt::ArrowCursor);
 }
 
 void QKovMainWidget::mousePressEvent(QMouseEvent* event) {

@@ -36,8 +36,7 @@ int ExecTracked(QDialog* dialog) {
 
 }  // namespace
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
-                                        const QString& text,
+QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
   if (Ending()) return QMessageBox::NoButton;
   if (Hook()) return Hook()(MessageRequest{kind, title, text, buttons});

@@ -28,8 +28,7 @@ using MessageHook = std::function<QMessageBox::StandardButton(const MessageReque
 // button, no icon; Question: the given buttons) and returns the button pressed.
 // While the program is ending: nothing is shown, and the answer is
 // QMessageBox::NoButton (never a consent).
-QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
-                                        const QString& text,
+QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // Installs a hook that answers every message box instead of showing it; an

@@ -33,9 +33,9 @@ void Forget(QProcess* process) {
 void ShowLink(const QPointer<QWidget>& parent, const QString& link) {
   // After the opener's signal has returned: the box runs its own loop.
   QTimer::singleShot(0, qApp, [parent, link] {
-    ShowMessage(parent.data(), MessageKind::Information, QStringLiteral("Ambrosk"),
-                QCoreApplication::translate("CkovMoveItDlg", "No web browser could be opened. The page is at:\n%1")
-                    .arg(link));
+    ShowMessage(
+        parent.data(), MessageKind::Information, QStringLiteral("Ambrosk"),
+        QCoreApplication::translate("CkovMoveItDlg", "No web browser could be opened. The page is at:\n%1").arg(link));
   });
 }
 

@@ -36,10 +36,8 @@ QString QPathLabel::ShownText() const {
 bool QPathLabel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    if (ShownText() != text())
-      QToolTip::showText(help->globalPos(), text(), this);
-    else
-      QToolTip::hideText();
+    if (ShownText() != text()) QToolTip::showText(help->globalPos(), text(), this);
+    else QToolTip::hideText();
     return true;
   }
   return QLabel::event(event);

@@ -4,13 +4,9 @@ QWidgetBase::~QWidgetBase() = default;
 
 int QWidgetBase::WindowProc(int, int, QWidget*) { return 0; }
 
-int QWidgetBase::SendMessage(int message, int w, QWidget* widget) {
-  return WindowProc(message, w, widget);
-}
+int QWidgetBase::SendMessage(int message, int w, QWidget* widget) { return WindowProc(message, w, widget); }
 
-int QWidgetBase::PostMessage(int message, int w, QWidget* widget) {
-  return WindowProc(message, w, widget);
-}
+int QWidgetBase::PostMessage(int message, int w, QWidget* widget) { return WindowProc(message, w, widget); }
 
 int QWidgetBase::IsMessageTarget() const { return 1; }
 

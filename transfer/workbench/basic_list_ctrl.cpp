@@ -31,10 +31,8 @@ bool QBasic_ListCtrl::viewportEvent(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const QString tip = index.isValid() ? RowToolTip(index.row()) : QString();
-    if (tip.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
     return true;
   }
   return QTableWidget::viewportEvent(event);

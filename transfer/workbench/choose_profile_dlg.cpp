@@ -28,7 +28,7 @@ CChooseProfileDlg::CChooseProfileDlg(const std::vector<std::pair<std::string, in
   m_pListProfiles->setObjectName("m_pListProfiles");
   for (const auto& profile : profiles) {
     const QString name = QString::fromLocal8Bit(profile.first.c_str());
-    const QString text = profile.second == 1000 ? Tr("%1 (ready)").arg(name)
+    const QString text = profile.second == 1000   ? Tr("%1 (ready)").arg(name)
                          : profile.second == 1001 ? Tr("%1 (not connected)").arg(name)
                                                   : Tr("%1 (profile cannot be read)").arg(name);
     auto* item = new QListWidgetItem(text, m_pListProfiles);

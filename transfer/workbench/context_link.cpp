@@ -56,9 +56,8 @@ int AddFilesToSession(const std::vector<std::string>& files, const std::vector<s
 }
 
 int AddArgumentsToSession(const std::vector<std::string>& arguments,
-                          const std::function<bool(std::string& chosen)>& choose,
-                          std::vector<std::string>& newTargets, std::string& error,
-                          std::vector<std::string>& notices) {
+                          const std::function<bool(std::string& chosen)>& choose, std::vector<std::string>& newTargets,
+                          std::string& error, std::vector<std::string>& notices) {
   AppContext& context = AppContext::instance();
   std::vector<std::string> targets;
   std::vector<std::string> files;

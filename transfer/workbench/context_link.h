@@ -37,9 +37,8 @@ int AddTaskToSession(const std::string& path, std::vector<std::string>& newTarge
 // to the session's targets, or to the device that choose picks (false:
 // nothing is added). Returns the number of files added, -1 with error.
 int AddArgumentsToSession(const std::vector<std::string>& arguments,
-                          const std::function<bool(std::string& chosen)>& choose,
-                          std::vector<std::string>& newTargets, std::string& error,
-                          std::vector<std::string>& notices);
+                          const std::function<bool(std::string& chosen)>& choose, std::vector<std::string>& newTargets,
+                          std::string& error, std::vector<std::string>& notices);
 // Adds files for the targets to the live session, queued or not.
 int AddFilesToSession(const std::vector<std::string>& files, const std::vector<std::string>& targets, bool queue,
                       std::vector<std::string>& newTargets, std::string& error, std::vector<std::string>& notices);

@@ -28,19 +28,13 @@ CDeviceDlg::CDeviceDlg(vesk::Device* device, QWidget* parent, int pageId)
 
 int CDeviceDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case workbench::kMsgDeviceReady:
-      return m_ready ? 1 : 0;
-    case workbench::kMsgEnablePage:
-      setEnabled(w != 0);
-      return 0;
-    default:
-      return 0;
+    case workbench::kMsgDeviceReady: return m_ready ? 1 : 0;
+    case workbench::kMsgEnablePage: setEnabled(w != 0); return 0;
+    default: return 0;
   }
 }
 
-int CDeviceDlg::SendToPeer(int message, int w) {
-  return m_peer == nullptr ? 0 : m_peer->SendMessage(message, w, this);
-}
+int CDeviceDlg::SendToPeer(int message, int w) { return m_peer == nullptr ? 0 : m_peer->SendMessage(message, w, this); }
 
 void CDeviceDlg::ShowStatus(int id) {
   const std::string name = m_device == nullptr ? std::string() : m_device->deviceName();
@@ -81,16 +75,14 @@ void CLocalDlg::SetSourceRole(bool source) {
 
 void CLocalDlg::Retranslate() {
   m_pLabel->setText(m_source ? QCoreApplication::translate("LocalDlgClass", "Files on this computer.")
-                            : QCoreApplication::translate("LocalDlgClass",
-                                                          "A local folder takes no transfer. Start Ambrill from a "
-                                                          "task to transfer files to a device."));
+                             : QCoreApplication::translate("LocalDlgClass",
+                                                           "A local folder takes no transfer. Start Ambrill from a "
+                                                           "task to transfer files to a device."));
 }
 
 int CLocalDlg::WindowProc(int message, int w, QWidget*) {
   switch (message) {
-    case workbench::kMsgShowPage:
-      show();
-      return 0;
+    case workbench::kMsgShowPage: show(); return 0;
     case workbench::kMsgEnablePage:
       show();
       setEnabled(w != 0);
@@ -99,8 +91,6 @@ int CLocalDlg::WindowProc(int message, int w, QWidget*) {
       show();
       Retranslate();
       return 0;
-    default:
-      return 0;  // never ready: a local target takes no transfer
+    default: return 0;  // never ready: a local target takes no transfer
   }
 }
-

@@ -65,4 +65,3 @@ class CLocalDlg : public CDeviceDlg {
   bool m_source = false;
   QLabel* m_pLabel = nullptr;
 };
-

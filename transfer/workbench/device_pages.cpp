@@ -105,9 +105,7 @@ void CPspDlg::Retranslate() {
 
 int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
   switch (message) {
-    case workbench::kMsgQueueChanged:
-      RefreshSpace();
-      return 0;
+    case workbench::kMsgQueueChanged: RefreshSpace(); return 0;
     case workbench::kMsgRecordResult:
       if (workbench::UsbMode() == 2) {
         if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setRange(0, 100);
@@ -117,38 +115,24 @@ int CPspDlg::WindowProc(int message, int w, QWidget* widget) {
         if (!removed) return kTextNotRemoved;
       }
       return 126;
-    case workbench::kMsgLanguageChanged:
-      Retranslate();
-      return 0;
-    case workbench::kMsgConnectionLost:
-      StartDetection();
-      return 0;
-    case 1145:
-      return 1;
-    case workbench::kMsgDeleteFiles:
-      return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
+    case workbench::kMsgLanguageChanged: Retranslate(); return 0;
+    case workbench::kMsgConnectionLost: StartDetection(); return 0;
+    case 1145: return 1;
+    case workbench::kMsgDeleteFiles: return DeleteFiles(static_cast<QBasic_ListCtrl*>(widget));
     case workbench::kMsgDoesNotFit:
       return std::atoi(m_psp->freeSpaceText().c_str()) <
                      std::atoi(m_pLabelTransferSize->text().toLocal8Bit().constData())
                  ? 1
                  : 0;
-    case workbench::kMsgPageId:
-      return kPagePsp;
-    case workbench::kMsgInitialise:
-      StartDetection();
-      return 0;
+    case workbench::kMsgPageId: return kPagePsp;
+    case workbench::kMsgInitialise: StartDetection(); return 0;
     case workbench::kMsgActivate:
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : 108);
       return 0;
-    case kDetectNotFound:
-      NotFound();
-      return 0;
-    case kDetectFound:
-      Found();
-      return 0;
-    default:
-      return CDeviceDlg::WindowProc(message, w, widget);
+    case kDetectNotFound: NotFound(); return 0;
+    case kDetectFound: Found(); return 0;
+    default: return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 
@@ -216,7 +200,8 @@ void CPspDlg::RefreshSpace() {
   m_pLabelTotalSize->setText(Local(m_psp->totalSpaceText()));
   DeviceModel* model = workbench::Model();
   std::string transfer = "0 MB";
-  if (model != nullptr && model->sourceDevice() != nullptr) transfer = model->sourceDevice()->transferSizeText(TargetName());
+  if (model != nullptr && model->sourceDevice() != nullptr)
+    transfer = model->sourceDevice()->transferSizeText(TargetName());
   m_pLabelTransferSize->setText(Local(transfer));
   if (m_ready && std::atoi(transfer.c_str()) >= std::atoi(m_psp->freeSpaceText().c_str())) {
     const QString name = Local(m_psp->deviceName());
@@ -235,8 +220,8 @@ int CPspDlg::DeleteFiles(QBasic_ListCtrl* list) {
   if (rows.empty()) return 0;
   QString text = shell::AppText(130) + "\n";
   for (int row : rows) text += "\n" + Local(helper.DestRowPath(list, row));
-  const auto answer = shell::ShowMessage(this, shell::MessageKind::Question, "Ambrosk", text,
-                                         QMessageBox::Ok | QMessageBox::Cancel);
+  const auto answer =
+      shell::ShowMessage(this, shell::MessageKind::Question, "Ambrosk", text, QMessageBox::Ok | QMessageBox::Cancel);
   if (answer != QMessageBox::Ok) return 0;
   int removed = 0;
   for (int row : rows) {
@@ -276,11 +261,8 @@ int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
     case workbench::kMsgRecordResult:
       if (workbench::ItunesMode() == 2) vesk::Ipod_Device::quitITunes();
       return 128;
-    case workbench::kMsgLanguageChanged:
-      Retranslate();
-      return 0;
-    case workbench::kMsgPageId:
-      return kPageIpod;
+    case workbench::kMsgLanguageChanged: Retranslate(); return 0;
+    case workbench::kMsgPageId: return kPageIpod;
     case workbench::kMsgInitialise:
       if (vesk::StatusBar* status = workbench::StatusChannel()) status->setCode(117);
       StartITunes();
@@ -289,8 +271,7 @@ int CIpodDlg::WindowProc(int message, int w, QWidget* widget) {
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : (m_firstAttempt ? 117 : 118));
       return 0;
-    default:
-      return CDeviceDlg::WindowProc(message, w, widget);
+    default: return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 
@@ -318,12 +299,12 @@ QString CIpodDlg::AbsentText() const {
   switch (m_ipod->absentKind()) {
     case platform::AutomationFailure::kUnreadableDevice:
       return QCoreApplication::translate(
-          "CIpodDlg", "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
+          "CIpodDlg",
+          "The iPod's database cannot be read.\nNothing is sent to the iPod, and its database is left as it is.");
     case platform::AutomationFailure::kMissingLibrary:
       return QCoreApplication::translate(
           "CIpodDlg", "The iPod cannot be used without libgpod.\nPlease install the package libgpod4.");
-    default:
-      return shell::AppText(118);
+    default: return shell::AppText(118);
   }
 }
 
@@ -393,30 +374,21 @@ int CZuneDlg::WindowProc(int message, int w, QWidget* widget) {
     case workbench::kMsgRecordResult: {
       if (!m_pCheckBoxRunZune->isChecked()) return 129;
       switch (vesk::Zune_Device::startZuneSoftware()) {
-        case vesk::Zune_Device::kZuneNotRegistered:
-          return -1;
-        case vesk::Zune_Device::kZuneStartFailed:
-          platform::Trace("can`t open zune software.");
-          return 0;
+        case vesk::Zune_Device::kZuneNotRegistered: return -1;
+        case vesk::Zune_Device::kZuneStartFailed: platform::Trace("can`t open zune software."); return 0;
         default:
           if (vesk::ProgressBar* progress = workbench::ProgressChannel()) progress->setValue(0);
           return 129;
       }
     }
-    case workbench::kMsgLanguageChanged:
-      Retranslate();
-      return 0;
-    case workbench::kMsgPageId:
-      return kPageZune;
-    case workbench::kMsgInitialise:
-      m_timer1.start(workbench::DevicePollInterval());
-      return 0;
+    case workbench::kMsgLanguageChanged: Retranslate(); return 0;
+    case workbench::kMsgPageId: return kPageZune;
+    case workbench::kMsgInitialise: m_timer1.start(workbench::DevicePollInterval()); return 0;
     case workbench::kMsgActivate:
       m_active = w != 0;
       if (m_active) ShowStatus(m_ready ? 116 : 119);
       return 0;
-    default:
-      return CDeviceDlg::WindowProc(message, w, widget);
+    default: return CDeviceDlg::WindowProc(message, w, widget);
   }
 }
 

@@ -158,12 +158,9 @@ void CDoneDlg::FillForCurrentTab() {
   if (arrived == 0 && skipped > 0 && skipped == m_pListFail->rowCount())
     m_pLabelTitle->setText(QCoreApplication::translate(
         "CDoneDlg", "No file was transferred: files of these names are already on the device."));
-  else if (arrived == 0)
-    m_pLabelTitle->setText(shell::AppText(123));
-  else if (m_files->EntryCount(target) == arrived)
-    m_pLabelTitle->setText(shell::AppText(125).arg(advice));
-  else
-    m_pLabelTitle->setText(shell::AppText(124).arg(QString::number(arrived), advice));
+  else if (arrived == 0) m_pLabelTitle->setText(shell::AppText(123));
+  else if (m_files->EntryCount(target) == arrived) m_pLabelTitle->setText(shell::AppText(125).arg(advice));
+  else m_pLabelTitle->setText(shell::AppText(124).arg(QString::number(arrived), advice));
 
   const bool failures = m_pListFail->rowCount() > 0;
   m_pLabelFail->setVisible(failures);

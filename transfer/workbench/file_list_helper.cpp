@@ -10,13 +10,13 @@
 #include <unordered_set>
 
 #include "platform/files.h"
-#include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/engine/device_model.h"
 #include "transfer/engine/file_entry.h"
 #include "transfer/engine/progress_bar.h"
 #include "transfer/engine/size_text.h"
 #include "transfer/shell/app_text.h"
 #include "transfer/shell/ui_metrics.h"
+#include "transfer/workbench/basic_list_ctrl.h"
 #include "transfer/workbench/context_link.h"
 
 namespace {
@@ -57,10 +57,8 @@ void CycleProgress() {
   vesk::ProgressBar* progress = workbench::ProgressChannel();
   if (progress == nullptr) return;
   int value = progress->value();
-  if (value == 99)
-    value = 0;
-  else if (value == 95)
-    value = 99;
+  if (value == 99) value = 0;
+  else if (value == 95) value = 99;
   progress->setPosition(value);
 }
 
@@ -243,8 +241,7 @@ void CFileListHelper::SelectedRows(std::vector<int>& rows, QBasic_ListCtrl* list
 
 void CFileListHelper::SelectedRowsInState(std::vector<int>& rows, QBasic_ListCtrl* list, int state) {
   SelectedRows(rows, list);
-  rows.erase(std::remove_if(rows.begin(), rows.end(),
-                            [&](int row) { return list->RowState(row) != state; }),
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int row) { return list->RowState(row) != state; }),
              rows.end());
 }
 

@@ -5,17 +5,17 @@
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <list>
 
 #include "transfer/engine/device_model.h"
@@ -253,20 +253,11 @@ int CkovMoveItDlg::WindowProc(int message, int w, QWidget* widget) {
       m_results.emplace(CurrentTargetName(), id);  // an existing entry is kept
       return 0;
     }
-    case workbench::kMsgStatusLine:
-      m_pStatus->setText(w == 0 ? m_statusText : Text(m_lastCode));
-      return 0;
-    case workbench::kMsgLanguageChanged:
-      LanguageChanged();
-      return 0;
-    case workbench::kMsgOneFileDone:
-      OneFileDone();
-      return 0;
-    case workbench::kMsgRunFinished:
-      Finish();
-      return 0;
-    default:
-      return 0;
+    case workbench::kMsgStatusLine: m_pStatus->setText(w == 0 ? m_statusText : Text(m_lastCode)); return 0;
+    case workbench::kMsgLanguageChanged: LanguageChanged(); return 0;
+    case workbench::kMsgOneFileDone: OneFileDone(); return 0;
+    case workbench::kMsgRunFinished: Finish(); return 0;
+    default: return 0;
   }
 }
 
@@ -288,10 +279,8 @@ void CkovMoveItDlg::OnStatusText(const std::string& text) {
 
 int CkovMoveItDlg::OnStatusCode(int code) {
   m_lastCode = code;
-  if (code == 10014)
-    SendToCurrentPage(workbench::kMsgConnectionLost, 0);
-  else
-    m_pStatus->setText(Text(code));
+  if (code == 10014) SendToCurrentPage(workbench::kMsgConnectionLost, 0);
+  else m_pStatus->setText(Text(code));
   return 0;
 }
 
@@ -319,10 +308,8 @@ void CkovMoveItDlg::LanguageChanged() {
   RetranslateForm();
   if (m_frame != nullptr) m_frame->Retranslate();
   QString status;
-  if (m_statusId == kStatusStopped)
-    status = StoppedText();
-  else
-    shell::AppText(m_statusId, status);
+  if (m_statusId == kStatusStopped) status = StoppedText();
+  else shell::AppText(m_statusId, status);
   if (status.contains("%s")) status = shell::FormatPrintf(status, {Local(m_statusArg)});
   m_pStatus->setText(status);
   SendToAllPages(workbench::kMsgLanguageChanged, 0);
@@ -529,8 +516,7 @@ void CkovMoveItDlg::AddArguments(const QStringList& arguments) {
   std::string error;
   std::vector<std::string> notices;
   const int added = workbench::AddArgumentsToSession(
-      args, [this](std::string& chosen) { return workbench::ChooseProfile(chosen, this); }, newTargets, error,
-      notices);
+      args, [this](std::string& chosen) { return workbench::ChooseProfile(chosen, this); }, newTargets, error, notices);
   ShowAdded(added, arguments, newTargets, error, notices);
 }
 
@@ -542,7 +528,8 @@ void CkovMoveItDlg::ShowAdded(int added, const QStringList& from, const std::vec
     ShowRunMessage(texts.join("\n\n"));
   }
   if (added < 0) {
-    m_pStatus->setText(QCoreApplication::translate("CkovMoveItDlg", "Not added: %1").arg(QString::fromLocal8Bit(error.c_str())));
+    m_pStatus->setText(
+        QCoreApplication::translate("CkovMoveItDlg", "Not added: %1").arg(QString::fromLocal8Bit(error.c_str())));
     return;
   }
   // The new targets get their tabs, and the target view makes their pages.

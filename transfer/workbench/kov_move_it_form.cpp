@@ -243,8 +243,8 @@ void CkovMoveItDlg::DecorateForm() {
 // Tab and Shift+Tab: the lists, the arrows, Up, Down and Remove, the device
 // page's controls, then Transfer (or Cancel during a run).
 void CkovMoveItDlg::FixTabOrder() {
-  std::vector<QWidget*> chain = {m_pListSrc,   m_pButtonToright, m_pButtonToLeft, m_pTabDeviceList,
-                                 m_pListDest,  m_pButtonUp,      m_pButtonDown,   m_pButtonRemove};
+  std::vector<QWidget*> chain = {m_pListSrc,  m_pButtonToright, m_pButtonToLeft, m_pTabDeviceList,
+                                 m_pListDest, m_pButtonUp,      m_pButtonDown,   m_pButtonRemove};
   for (QWidget* area : {m_pSourceWorkWidget, m_pWorkWidget})
     for (QWidget* child : area->findChildren<QWidget*>())
       if ((child->focusPolicy() & Qt::TabFocus) && child->window() == window()) chain.push_back(child);

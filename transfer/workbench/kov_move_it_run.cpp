@@ -57,8 +57,8 @@ class ModelFiles : public DoneFileSource {
         files.push_back({entry.sourcePath, false, skipped, true});
         continue;
       }
-      files.push_back({entry.sourcePath, entry.resultOk,
-                       !entry.resultOk && entry.resultText.empty() ? notSent : entry.resultText});
+      files.push_back(
+          {entry.sourcePath, entry.resultOk, !entry.resultOk && entry.resultText.empty() ? notSent : entry.resultText});
     }
     return files;
   }
@@ -128,12 +128,12 @@ void CkovMoveItDlg::KeepWindowAlive(bool now) {
 // ---- transfer ---------------------------------------------------------------
 
 void CkovMoveItDlg::SetRunControlsEnabled(bool enabled) {
-  for (QWidget* widget : {static_cast<QWidget*>(m_pTabSrcList), static_cast<QWidget*>(m_pListSrc),
-                          static_cast<QWidget*>(m_pButtonToright), static_cast<QWidget*>(m_pButtonToLeft),
-                          static_cast<QWidget*>(m_pTabDeviceList), static_cast<QWidget*>(m_pListDest),
-                          static_cast<QWidget*>(m_pButtonUp), static_cast<QWidget*>(m_pButtonDown),
-                          static_cast<QWidget*>(m_pButtonRemove), static_cast<QWidget*>(m_pButtonOk),
-                          m_pWorkWidget, m_pSourceWorkWidget})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(m_pTabSrcList), static_cast<QWidget*>(m_pListSrc),
+        static_cast<QWidget*>(m_pButtonToright), static_cast<QWidget*>(m_pButtonToLeft),
+        static_cast<QWidget*>(m_pTabDeviceList), static_cast<QWidget*>(m_pListDest), static_cast<QWidget*>(m_pButtonUp),
+        static_cast<QWidget*>(m_pButtonDown), static_cast<QWidget*>(m_pButtonRemove),
+        static_cast<QWidget*>(m_pButtonOk), m_pWorkWidget, m_pSourceWorkWidget})
     widget->setEnabled(enabled);
 }
 
@@ -143,7 +143,8 @@ void CkovMoveItDlg::ToggleRunButtons(bool running) {
 }
 
 void CkovMoveItDlg::on_m_pButtonOk_clicked() {
-  if (workbench::Model() == nullptr || m_running || m_runPending || m_released) return;  // never run on a released context
+  if (workbench::Model() == nullptr || m_running || m_runPending || m_released)
+    return;  // never run on a released context
   SendToAllPages(workbench::kMsgEnablePage, 0);
   SetRunControlsEnabled(false);
   if (!m_thread) {
@@ -202,10 +203,8 @@ void CkovMoveItDlg::RunAllTargets() {
       bool skipped = false;
       for (const FileEntry& entry : model->sourceDevice()->entries())
         skipped = skipped || (entry.targetKey == target && entry.selected && entry.skip);
-      if (skipped)
-        m_results.emplace(target, 0);  // nothing ran: no device step, no advice
-      else
-        ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
+      if (skipped) m_results.emplace(target, 0);  // nothing ran: no device step, no advice
+      else ShowRunMessage(shell::FormatPrintf(Text(120), {DeviceTabText(target)}));
       continue;
     }
     // Results of an earlier run in this session are not this run's.

@@ -67,7 +67,8 @@ int MFXQueryVersion(void*, Version* version) {
   const std::string text = values.empty() ? "1.35" : values.back();
   version->major = static_cast<uint16_t>(std::strtol(text.c_str(), nullptr, 10));
   const size_t dot = text.find('.');
-  version->minor = static_cast<uint16_t>(dot == std::string::npos ? 0 : std::strtol(text.c_str() + dot + 1, nullptr, 10));
+  version->minor =
+      static_cast<uint16_t>(dot == std::string::npos ? 0 : std::strtol(text.c_str() + dot + 1, nullptr, 10));
   return 0;
 }
 

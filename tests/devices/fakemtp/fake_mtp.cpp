@@ -161,7 +161,7 @@ char* LIBMTP_Get_Modelname(LIBMTP_mtpdevice_t*) {
 
 int LIBMTP_Get_Storage(LIBMTP_mtpdevice_t* device, int const) {
   State state = Load();
-  if (!state.present) return -1;  // unplugged
+  if (!state.present) return -1;                           // unplugged
   for (LIBMTP_devicestorage_t* s = device->storage; s;) {  // the list is made anew
     LIBMTP_devicestorage_t* next = s->next;
     free(s);

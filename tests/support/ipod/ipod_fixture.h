@@ -14,8 +14,8 @@ namespace testsupport {
 
 struct IpodTrack {
   std::string title;
-  std::string file;      // the track's file on the iPod (empty when it is missing)
-  uint64_t size = 0;     // the size the database names
+  std::string file;   // the track's file on the iPod (empty when it is missing)
+  uint64_t size = 0;  // the size the database names
   uint32_t mediaType = 0;
   int32_t lengthMs = 0;
   bool inMaster = false;

@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
   }
   // Files are sent only to a device named with --to, never to a guessed one.
   if (opt.targets.empty() && opt.files.size() > 1) {
-    std::fprintf(stderr, "%s: several files given without --to PROFILE; name the device to send them to\n",
-                 kProgram);
+    std::fprintf(stderr, "%s: several files given without --to PROFILE; name the device to send them to\n", kProgram);
     return Usage(stderr);
   }
   if (!opt.targets.empty() && opt.files.empty()) {

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "platform/file_status.h"
 #include "platform/file_lock.h"
+#include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "transfer/documents/app_context.h"
@@ -36,8 +36,8 @@
 #include "transfer/engine/file_entry.h"
 #include "transfer/engine/ipod_device.h"
 #include "transfer/engine/orphan_temporaries.h"
-#include "transfer/engine/size_text.h"
 #include "transfer/engine/psp_device.h"
+#include "transfer/engine/size_text.h"
 #include "transfer/engine/text_table.h"
 #include "transfer/engine/visitor.h"
 #include "transfer/engine/windows_mobile_device.h"
@@ -120,8 +120,7 @@ class ConsoleProgress : public vesk::ProgressBar {
     if (!active_ || total_ <= 0) return;
     const uint64_t bytes = std::min<uint64_t>(uint64_t(done_) * vesk::kChunkSize, size_);
     const int percent = size_ ? int(bytes * 100 / size_) : 100;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const double rate = seconds > 0 ? double(bytes) / (1024.0 * 1024.0) / seconds : 0.0;
     if (terminal_) {
       std::fprintf(g_out, "\r  %-40.40s %3d%% %8.1f MB/s", name_.c_str(), percent, rate);
@@ -259,7 +258,6 @@ bool EnoughRoom(const std::list<FileEntry>& queued, std::string& where) {
   return true;
 }
 
-
 int Fail(const std::string& reason) {
   std::fprintf(g_err, "%s: %s\n", kProgram, reason.c_str());
   return 2;
@@ -299,14 +297,15 @@ class DriveRemoval {
       std::fprintf(g_out, "  %s was removed safely.\n", root->second.c_str());
       PrintIndented(Text(126), "  ");
     } else {
-      std::fprintf(g_out, "  %s could not be removed safely (the udisks2 service is not reachable or the drive is busy); "
-                  "unmount it before unplugging the device.\n",
-                  root->second.c_str());
+      std::fprintf(g_out,
+                   "  %s could not be removed safely (the udisks2 service is not reachable or the drive is busy); "
+                   "unmount it before unplugging the device.\n",
+                   root->second.c_str());
     }
   }
 
  private:
-  std::map<std::string, std::string> rootOf_;         // target name -> drive root
+  std::map<std::string, std::string> rootOf_;        // target name -> drive root
   std::map<std::string, std::string> lastTargetOn_;  // drive root -> last target on it
   std::map<std::string, int> arrived_;               // drive root -> files arrived there
 };
@@ -329,8 +328,8 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   for (FileEntry& e : source->entries()) {
     if (e.targetKey != name || !e.selected) continue;
     if (e.skip) {
-      std::fprintf(g_out, "  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped", e.sourcePath.c_str(),
-                  e.targetName.c_str());
+      std::fprintf(g_out, "  %s  %s (%s exists on the target)\n", dryRun ? "would skip" : "skipped",
+                   e.sourcePath.c_str(), e.targetName.c_str());
       allArrived = false;
       continue;
     }
@@ -338,7 +337,8 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
     queuedCopies.push_back(e);
   }
   if (dryRun) {
-    for (const FileEntry* e : queued) std::fprintf(g_out, "  send  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
+    for (const FileEntry* e : queued)
+      std::fprintf(g_out, "  send  %s -> %s\n", e->sourcePath.c_str(), e->targetName.c_str());
     return allArrived;
   }
   if (queued.empty()) return allArrived;
@@ -346,7 +346,7 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   const vesk::OrphanSweep swept = vesk::removeOrphanTemporaries(vesk::targetFolders(queuedCopies));
   if (swept.count > 0)
     std::fprintf(g_out, "  removed %zu unfinished file(s) of earlier runs (%s)\n", size_t(swept.count),
-                vesk::fileSizeText(swept.bytes).c_str());
+                 vesk::fileSizeText(swept.bytes).c_str());
   std::string where;
   if (!EnoughRoom(queuedCopies, where)) {
     PrintIndented(Printf(Text(127), target->deviceName().empty() ? where : target->deviceName()), "  ");
@@ -367,8 +367,8 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
     }
     allArrived = false;
     const char* reason = !e->resultText.empty() ? e->resultText.c_str()
-                         : g_stopSignal != 0   ? "not sent (cancelled)"
-                                               : "not transferred";
+                         : g_stopSignal != 0    ? "not sent (cancelled)"
+                                                : "not transferred";
     std::fprintf(g_out, "  failed   %s: %s\n", e->sourcePath.c_str(), reason);
   }
   std::list<FileEntry> ofTarget;
@@ -376,12 +376,9 @@ bool SendTarget(DeviceModel& model, const std::string& name, bool dryRun, Consol
   const int adviceId = removal.removesAfter(name) ? 0 : AdviceId(target->kind());
   const std::string advice = adviceId ? Text(adviceId) : std::string();
   std::string summary;
-  if (arrived == 0)
-    summary = Text(123);
-  else if (size_t(arrived) == ofTarget.size())
-    summary = vesk::SubstituteArgs(Text(125), advice);
-  else
-    summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
+  if (arrived == 0) summary = Text(123);
+  else if (size_t(arrived) == ofTarget.size()) summary = vesk::SubstituteArgs(Text(125), advice);
+  else summary = vesk::SubstituteArgs(Text(124), std::to_string(arrived), advice);
   PrintIndented(summary, "  ");
   source->removeTransferred();
   return allArrived;
@@ -493,12 +490,14 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
     vesk::Device* target = model.findTarget(name);
     std::list<FileEntry> queued;
     source->runList(queued, name);
-    std::fprintf(g_out, "Target %s (%s)\n", name.c_str(), target->deviceName().empty() ? "custom" : target->deviceName().c_str());
+    std::fprintf(g_out, "Target %s (%s)\n", name.c_str(),
+                 target->deviceName().empty() ? "custom" : target->deviceName().c_str());
     int arrived = 0;
     if (queued.empty()) {
       PrintIndented(Printf(Text(120), name), "  ");
     } else if (const int status = target->status(); status != vesk::kStatusPresent) {
-      std::fprintf(g_out, "  the device is not ready (status %d); its %zu file(s) stay queued\n", status, queued.size());
+      std::fprintf(g_out, "  the device is not ready (status %d); its %zu file(s) stay queued\n", status,
+                   queued.size());
       const std::string reason = LibraryTargetText(*target, false);
       if (!reason.empty()) std::fprintf(g_out, "  %s\n", reason.c_str());
       allArrived = false;
