@@ -21,6 +21,9 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
 // the process id in processId, else the error number.
 int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment, bool outputToStandardError, int& processId);
+// This process's environment, "NAME=value" each, for a program started with
+// it changed.
+std::vector<std::string> CurrentEnvironment();
 // How a started program ended.
 struct ProgramEnd {
   bool exited = false;  // by itself, with exitCode

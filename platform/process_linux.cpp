@@ -30,6 +30,12 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
   return true;
 }
 
+std::vector<std::string> CurrentEnvironment() {
+  std::vector<std::string> entries;
+  for (char** e = environ; e && *e; ++e) entries.emplace_back(*e);
+  return entries;
+}
+
 int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment, bool outputToStandardError, int& processId) {
   std::vector<char*> argv;

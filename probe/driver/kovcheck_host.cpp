@@ -11,13 +11,12 @@
 #include <thread>
 
 #include "platform/file_io.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "probe/driver/check_record.h"
 #include "probe/driver/host_records.h"
 #include "probe/fifo/fifo_stream.h"
-
-extern char** environ;
 
 namespace kov {
 
@@ -217,12 +216,11 @@ int RunHost(int argc, const char* const* argv) {
   // log stay as they are. Without --explain the variable is taken out.
   std::string explainFile;
   std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "KOVCHECK_EXPLAIN=", 17) != 0) environment.push_back(*e);
+  for (std::string& entry : platform::CurrentEnvironment()) {
+    if (entry.compare(0, 17, "KOVCHECK_EXPLAIN=") != 0) environment.push_back(std::move(entry));
   }
   if (options.explain) {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string prefix = std::string(tmp && *tmp ? tmp : "/tmp") + "/kovcheck-explain-";
+    const std::string prefix = platform::TempFolder() + "kovcheck-explain-";
     if (!platform::CreateTempFile(prefix, explainFile)) {
       std::fprintf(stderr, "kovcheck-host: cannot create %sXXXXXX: %s\n", prefix.c_str(), std::strerror(errno));
       return 3;
@@ -290,12 +288,9 @@ int RunHost(int argc, const char* const* argv) {
   // What Kovcheck committed just before it ended.
   while (void* block = stream.TryAcquireReadBlock(index, 0)) print(block, index);
   if (options.explain) {
-    std::string reasons;
-    if (FILE* file = std::fopen(explainFile.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) reasons.append(buffer, n);
-      std::fclose(file);
-    }
+    // Our own private file; what Kovcheck wrote is bounded like any file we read.
+    std::string reasons, unread;
+    platform::ReadRegularFile(explainFile, uint64_t(16) << 20, reasons, unread);
     for (const std::string& line : ExplanationLines(options.keywords, reasons)) std::printf("%s\n", line.c_str());
   }
   std::fflush(stdout);
