@@ -1,5 +1,6 @@
 // Parses arbitrary bytes, walks every element and its attributes, then edits
 // the document; an edited well-formed document must stay well formed.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (doc.findElement()) {
     doc.setAttribute("fz", text.substr(0, 16));
     doc.setAttribute("fz", "<\"&'>");
-    doc.setAttribute("parts", {text.substr(0, 8), "<\"&'>", text.substr(8, 8)});
+    doc.setAttribute("parts", {text.substr(0, 8), "<\"&'>", text.substr(std::min<size_t>(8, text.size()), 8)});
     doc.intoElement();
     doc.findElement();
     doc.addElement("added", "x]]>y", CXmlDocument::kAddCdata);
