@@ -22,7 +22,10 @@ void Walk(CXmlDocument& doc, int depth) {
     size_t n = 0;
     for (size_t cursor = 0; doc.nextAttribute(cursor, name, raw); ++n) {
       if (n >= all.size() || all[n].first != name || all[n].second != CXmlDocument::decoded(raw, scratch)) std::abort();
-      if (!doc.getAttribute(name, value) || value != doc.getAttribute(std::string(name).c_str())) std::abort();
+      if (!doc.getAttribute(name, value)) std::abort();
+      // A C string cannot carry a name with a NUL byte in it.
+      if (name.find('\0') == std::string_view::npos && value != doc.getAttribute(std::string(name).c_str()))
+        std::abort();
     }
     if (n != all.size()) std::abort();
     doc.attributeName(1);
