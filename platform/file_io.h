@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_status.h"
+
 namespace platform {
 
 // Reads up to size bytes (fewer at the end of the file); -1 on failure.
@@ -35,26 +37,13 @@ bool FreeSpace(const std::string& path, uint64_t& availableBytes, uint64_t* tota
 
 // ---- Opening, examining, locking and closing files (the transfer engine) ----
 
-// What stat(2) tells of a file.
-struct FileFacts {
-  bool regular = false;
-  bool folder = false;
-  uint64_t size = 0;
-  uint32_t permissions = 0;  // the mode's permission bits (07777)
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  uint64_t links = 0;
-};
 // Opens path for reading without blocking on a FIFO or device node and fills
-// facts from the open file; a regular file is then switched to blocking
+// status from the open file; a regular file is then switched to blocking
 // reads. The caller decides what a file that is not regular is worth (and
 // closes it). -1 on failure.
-int OpenForReading(const std::string& path, FileFacts& facts);
+int OpenForReading(const std::string& path, FileStatus& status);
 // Creates path for writing, failing with EEXIST when it exists; -1 on failure.
 int CreateExclusive(const std::string& path, uint32_t permissions = 0666);
-// stat(2) of a path (links followed) and fstat(2) of an open file.
-bool Examine(const std::string& path, FileFacts& facts);
-bool ExamineOpen(int fd, FileFacts& facts);
 // Takes the exclusive advisory lock (flock) without waiting; false with
 // EWOULDBLOCK when another holder has it.
 bool TryLockExclusive(int fd);
@@ -91,7 +80,7 @@ enum class FileCall {
   kFreeSpace,
   // Opening, examining, locking and closing files.
   kOpen,     // OpenForReading, CreateExclusive
-  kExamine,  // Examine, ExamineOpen
+  kExamine,  // StatusOf
   kLock,
   kSetPermissions,
   kWriteback,

@@ -207,14 +207,18 @@ bool CreateTempFile(const std::string& prefix, std::string& path) {
 
 namespace {
 
-void FillFacts(const struct stat& st, FileFacts& facts) {
-  facts.regular = S_ISREG(st.st_mode);
-  facts.folder = S_ISDIR(st.st_mode);
-  facts.size = static_cast<uint64_t>(st.st_size);
-  facts.permissions = st.st_mode & 07777;
-  facts.device = static_cast<uint64_t>(st.st_dev);
-  facts.inode = static_cast<uint64_t>(st.st_ino);
-  facts.links = static_cast<uint64_t>(st.st_nlink);
+void Fill(const struct stat& st, FileStatus& status) {
+  if (S_ISREG(st.st_mode)) status.kind = FileKind::kRegular;
+  else if (S_ISDIR(st.st_mode)) status.kind = FileKind::kFolder;
+  else if (S_ISLNK(st.st_mode)) status.kind = FileKind::kLink;
+  else status.kind = FileKind::kOther;
+  status.size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  status.device = static_cast<uint64_t>(st.st_dev);
+  status.inode = static_cast<uint64_t>(st.st_ino);
+  status.links = static_cast<uint64_t>(st.st_nlink);
+  status.owner = static_cast<uint32_t>(st.st_uid);
+  status.othersMayWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  status.permissions = st.st_mode & 07777;
 }
 
 // Runs call until it is not interrupted, after the seam's verdict for kind;
@@ -231,19 +235,19 @@ bool Retried(FileCall kind, Call call) {
 
 }  // namespace
 
-int OpenForReading(const std::string& path, FileFacts& facts) {
+int OpenForReading(const std::string& path, FileStatus& status) {
   int fd = -1;
   if (!Retried(FileCall::kOpen,
                [&] { return fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }))
     return -1;
-  if (!ExamineOpen(fd, facts)) {
+  if (!StatusOf(fd, status)) {
     const int error = errno;
     ::close(fd);
     errno = error;
     return -1;
   }
   // Only the file status flags change here; O_NONBLOCK was the only one set.
-  if (facts.regular) ::fcntl(fd, F_SETFL, 0);
+  if (status.kind == FileKind::kRegular) ::fcntl(fd, F_SETFL, 0);
   return fd;
 }
 
@@ -255,17 +259,19 @@ int CreateExclusive(const std::string& path, uint32_t permissions) {
   return fd;
 }
 
-bool Examine(const std::string& path, FileFacts& facts) {
+bool StatusOf(const std::string& path, FileStatus& status, Links links) {
   struct stat st;
-  if (!Retried(FileCall::kExamine, [&] { return ::stat(path.c_str(), &st); })) return false;
-  FillFacts(st, facts);
+  const bool follow = links == Links::kFollow;
+  if (!Retried(FileCall::kExamine, [&] { return follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st); }))
+    return false;
+  Fill(st, status);
   return true;
 }
 
-bool ExamineOpen(int fd, FileFacts& facts) {
+bool StatusOf(int fd, FileStatus& status) {
   struct stat st;
   if (!Retried(FileCall::kExamine, [&] { return ::fstat(fd, &st); })) return false;
-  FillFacts(st, facts);
+  Fill(st, status);
   return true;
 }
 

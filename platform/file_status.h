@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/file_io.h"
-
 namespace platform {
 
 enum class FileKind { kRegular, kFolder, kLink, kOther };
@@ -22,14 +20,15 @@ struct FileStatus {
   uint64_t links = 0;           // hard links
   uint32_t owner = 0;           // user id
   bool othersMayWrite = false;  // group or others hold write permission
+  uint32_t permissions = 0;     // the mode's permission bits (07777)
 };
 
 // Whether a final symbolic link is followed.
 enum class Links { kFollow, kNoFollow };
 
-// The status of what path names.
+// The status of what path names, and of an open file (stat, lstat, fstat;
+// interruptions retried, within the fault seam of platform/file_io.h).
 bool StatusOf(const std::string& path, FileStatus& status, Links links = Links::kFollow);
-// The status of an open file.
 bool StatusOf(int fd, FileStatus& status);
 
 // Opens path read-only to look at it: a FIFO is not waited for, a terminal

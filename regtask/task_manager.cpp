@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/file_io.h"
 #include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/ini.h"

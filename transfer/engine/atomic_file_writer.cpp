@@ -45,8 +45,8 @@ std::string tempName(const std::string& name) {
 enum class Lock { kTaken, kSwept, kFailed };
 Lock lockNewTemporary(int fd) {
   if (!platform::TryLockExclusive(fd) && errno == EWOULDBLOCK) return Lock::kSwept;
-  platform::FileFacts facts;
-  if (!platform::ExamineOpen(fd, facts)) return Lock::kFailed;
+  platform::FileStatus facts;
+  if (!platform::StatusOf(fd, facts)) return Lock::kFailed;
   return facts.links > 0 ? Lock::kTaken : Lock::kSwept;
 }
 
@@ -86,9 +86,9 @@ bool AtomicFileWriter::open(const std::string& targetPath) {
   if (name.empty()) return fail(platform::kErrorInvalidName);
 
   // A replaced file keeps its permission bits; a new one gets the usual mode.
-  platform::FileFacts existing;
-  replaces_ = platform::Examine(targetPath, existing);
-  if (replaces_ && existing.folder) return fail(platform::kErrorAccessDenied);
+  platform::FileStatus existing;
+  replaces_ = platform::StatusOf(targetPath, existing);
+  if (replaces_ && existing.kind == platform::FileKind::kFolder) return fail(platform::kErrorAccessDenied);
   replaced_ = {existing.device, existing.inode};
 
   for (int attempt = 0; attempt < 100; ++attempt) {

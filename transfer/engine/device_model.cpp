@@ -71,8 +71,8 @@ bool isSameFile(const Device_File& reader, const Device_File& writer) {
   if (reader.path() == writer.path()) return true;
   vesk::FileIdentity source, target;
   if (!reader.identity(source)) {
-    platform::FileFacts facts;
-    if (!platform::Examine(reader.path(), facts)) return false;
+    platform::FileStatus facts;
+    if (!platform::StatusOf(reader.path(), facts)) return false;
     source = {facts.device, facts.inode};
   }
   if (!writer.identity(target)) return false;

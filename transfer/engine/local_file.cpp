@@ -21,10 +21,10 @@ bool Local_File::open(const std::string& path, uint32_t access) {
   close();
   setPath(path);
   // Only regular files are read; opening a FIFO or device node never hangs.
-  platform::FileFacts facts;
+  platform::FileStatus facts;
   int fd = platform::OpenForReading(path, facts);
   int error = fd < 0 ? platform::LastWin32Error() : 0;
-  if (fd >= 0 && !facts.regular) {
+  if (fd >= 0 && facts.kind != platform::FileKind::kRegular) {
     error = platform::kErrorAccessDenied;
     platform::CloseFile(fd);
     fd = -1;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/file_io.h"
 #include "platform/file_status.h"
 #include "platform/win_error.h"
 #include "transfer/engine/engine_trace.h"

@@ -169,8 +169,8 @@ class ConsoleStatus : public vesk::StatusBar {
       progress_.finishLine();
       return;
     }
-    platform::FileFacts facts;  // one look tells a file and its size
-    if (platform::Examine(text, facts) && !facts.folder) {
+    platform::FileStatus facts;  // one look tells a file and its size
+    if (platform::StatusOf(text, facts) && facts.kind != platform::FileKind::kFolder) {
       progress_.beginFile(text, facts.size);
       return;
     }
