@@ -289,8 +289,8 @@ int RunHost(int argc, const char* const* argv) {
   while (void* block = stream.TryAcquireReadBlock(index, 0)) print(block, index);
   if (options.explain) {
     // Our own private file; what Kovcheck wrote is bounded like any file we read.
-    std::string reasons, unread;
-    platform::ReadRegularFile(explainFile, uint64_t(16) << 20, reasons, unread);
+    std::string reasons, whyNot;  // a file that cannot be read adds no lines
+    platform::ReadRegularFile(explainFile, uint64_t(16) << 20, reasons, whyNot);
     for (const std::string& line : ExplanationLines(options.keywords, reasons)) std::printf("%s\n", line.c_str());
   }
   std::fflush(stdout);

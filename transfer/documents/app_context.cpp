@@ -636,11 +636,18 @@ bool AppContext::saveStateFile() {
       state.addItem(e->sourcePath + "|" + e->typeTag + "|" + name + "|", e->selected ? "1|" : "0|", "");
   }
   state.setTargetDevices(targetText);
+  // Which file stood there before tells, after a failure, whether it is
+  // still in place: a save can fail after its rename (the folder flush).
+  platform::FileStatus before;
+  const bool hadPrevious = platform::StatusOf(stateFilePath(), before);
   errno = 0;
   const bool saved = state.save(stateFilePath());
   if (!saved) {
     const int error = errno;
     saveError_ = "the state file " + stateFilePath() + " " + SaveFailureText(state.lastError(), error);
+    platform::FileStatus after;
+    previousStateKept_ = hadPrevious && platform::StatusOf(stateFilePath(), after) && after.device == before.device &&
+                         after.inode == before.inode;
     platform::Trace(saveError_);
   }
   return saved;

@@ -135,6 +135,9 @@ class AppContext : public vesk::EngineEnv {
   // a state file; saveError() says why a write failed.
   bool saveStateFile();
   const std::string& saveError() const { return saveError_; }
+  // After a failed write: whether the state file that stood there before is
+  // still in place, unchanged.
+  bool previousStateKept() const { return previousStateKept_; }
   // Messages for the user gathered since the last call (a refused item, a
   // state file that could not be used), in English.
   std::vector<std::string> takeNotices();
@@ -171,6 +174,7 @@ class AppContext : public vesk::EngineEnv {
   std::string stateFileOverride_;
   std::string importError_;
   std::string saveError_;
+  bool previousStateKept_ = false;
   std::vector<std::string> notices_;
   std::vector<std::pair<std::string, std::string>> imported_;
   std::string argumentError_;

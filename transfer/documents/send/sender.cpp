@@ -525,10 +525,8 @@ int RunSender(const Options& opt, FILE* out, FILE* err) {
   std::fflush(g_out);
 
   if (!opt.dryRun && !ctx.saveStateFile()) {
-    // A save that failed only at the folder flush has put the new file in
-    // place; the previous one is then gone and must not be promised.
-    const bool replaced = ctx.saveError().find(" was written, but ") != std::string::npos;
-    std::fprintf(g_err, "%s: %s%s\n", kProgram, ctx.saveError().c_str(), replaced ? "" : "; the previous one is kept");
+    std::fprintf(g_err, "%s: %s%s\n", kProgram, ctx.saveError().c_str(),
+                 ctx.previousStateKept() ? "; the previous one is kept" : "");
     allArrived = false;
   }
   AppContext::destroyInstance();
